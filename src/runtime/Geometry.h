@@ -49,7 +49,8 @@ struct Rect {
 
 constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
 
-/// An affine map in SVG's order: x' = a·x + c·y + tx, y' = b·x + d·y + ty. In `outer * inner`, inner acts first.
+/// An affine map in SVG's order: x' = a·x + c·y + tx, y' = b·x + d·y + ty. In `outer * inner`, inner acts
+/// first.
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 

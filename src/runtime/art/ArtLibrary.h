@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+namespace tovarin {
+
+class ArtFile;
+class Platform;
+struct Symbol;
+
+/// Finds art by name: "hud/popups" is the whole of assets/hud/popups.svg with the timelines of popups.toml,
+/// and "hud/popups#taskUp" one symbol in it. The library itself keeps nothing alive: art is shared while
+/// anything shows it and freed with the last clip that does.
+class ArtLibrary {
+public:
+    explicit ArtLibrary(Platform& platform);
+    ~ArtLibrary();
+
+    /// Art that cannot be read is reported as a fault and comes back empty.
+    std::shared_ptr<const Symbol> symbol(const std::string& reference);
+
+    /// Reads every symbol of a file, used or not, and reports the first fault.
+    void check(const std::string& path);
+
+    // For the readers of art files. These throw `ArtError`.
+
+    Platform& platform() const { return _platform; }
+    std::string read(const std::string& file) const;
+    /// Null if the file has no such symbol.
+    std::shared_ptr<const Symbol> load(const std::string& path, const std::string& id);
+
+    /// The one `T`, made from this library, for as long as anybody holds it.
+    template <class T>
+    std::shared_ptr<T> shared() {
+        auto held = std::static_pointer_cast<T>(_shared[typeid(T)].lock());
+        if (!held)
+            _shared[typeid(T)] = held = std::make_shared<T>(*this);
+        return held;
+    }
+
+private:
+    ArtFile& open(const std::string& path);
+    template <class Reading>
+    void reportingFaults(Reading reading);
+
+    Platform& _platform;
+    std::map<std::string, std::weak_ptr<const Symbol>> _symbols;
+    std::map<std::string, std::unique_ptr<ArtFile>> _openFiles; ///< Only while something is being loaded.
+    std::map<std::type_index, std::weak_ptr<void>> _shared;
+};
+
+} // namespace tovarin

@@ -1,0 +1,105 @@
+#include "runtime/display/TextField.h"
+#include "runtime/draw/Snapshot.h"
+#include "support/ArtBench.h"
+
+#include <random>
+
+namespace tovarin {
+
+class Drawing : public ArtBench {
+protected:
+    Drawing() { stage.resize(screen.size()); }
+
+    std::vector<PixelRect> draw() { return stage.draw(screen.canvas()); }
+    Pixel at(int x, int y) const { return screen.row(y)[x]; }
+
+    static constexpr Pixel RED = 0xffff0000, BLUE = 0xff0000ff;
+    Bitmap screen{{1000, 720}};
+};
+
+TEST_F(Drawing, AFrameRepaintedInPartsEqualsTheFramePaintedWhole) {
+    Clip& scene = show(R"svg(<rect width="800" height="400" fill="#ffe0b0"/>
+        <circle id="a" r="30" fill="#22b8ad" stroke="#000"/>
+        <g id="b"><rect width="220" height="160" rx="30" fill="#ff6b6b99"/><text id="count" y="40">0</text></g>
+        <g id="c" data-clip="-20 -20 50 30"><path id="_blade" d="M-40 0L40 -9V9Z" fill="#9b7ede"/></g>
+        <g id="d"><circle r="30" fill="#ffd23f"/></g>)svg",
+                       "[_blade]\nrotate = '1:0, 30:360 linear'");
+    std::mt19937 dice(7);
+    const auto roll = [&](double most) { return std::uniform_real_distribution(0.0, most)(dice); };
+    const std::function<void(Clip&)> changes[] = {
+        [&](Clip& clip) {
+            clip.moveTo({roll(900) - 50, roll(580) - 50});
+        },
+        [&](Clip& clip) { clip.x += roll(1); },
+        [&](Clip& clip) { clip.rotation = dice() % 2 * roll(360); },
+        [&](Clip& clip) { clip.scaleX = dice() % 3   ? 1
+                                        : dice() % 2 ? -1
+                                                     : roll(2); },
+        [&](Clip& clip) { clip.alpha = std::min(1.0, roll(2)); },
+        [&](Clip& clip) { clip.visible = dice() % 4; },
+        [&](Clip& clip) {
+            clip.glow = Glow{0xffff00, 8, dice() % 2 * roll(4)};
+        },
+        [&](Clip& clip) { scene.setChildIndex(clip, 1 + dice() % 4); },
+        [&](Clip&) { scene.text("b.count").setNumber(dice() % 1000); },
+    };
+    Renderer fresh;
+    Bitmap whole(screen.size());
+    for (int frame = 0; frame < 200; ++frame, tick()) {
+        changes[dice() % std::size(changes)](scene.child(std::string(1, 'a' + dice() % 4)));
+        draw();
+        fresh.forgetPicture();
+        fresh.draw(stage.root(), stage.toScreen(), whole.canvas());
+        ASSERT_TRUE(screen == whole) << "frame " << frame;
+    }
+}
+
+TEST_F(Drawing, RepaintsOnlyWhatChanged) {
+    Clip& dot = show(R"(<rect width="800" height="480" fill="red"/><circle id="dot" cx="99" cy="99" r="9"/>)")
+                    .child("dot");
+    draw();
+    EXPECT_THAT(draw(), testing::IsEmpty());
+    dot.x += 4;
+    const auto damage = draw();
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_LE(damage[0].width() * damage[0].height(), 64 * 64);
+}
+
+TEST_F(Drawing, EdgesAreSharpAtTheScreensOwnScaleAlsoMirroredAndClipped) {
+    Clip& scene =
+        show(R"(<rect width="800" height="480" fill="red"/><rect width="400" height="200" fill="blue"/>)");
+    draw();
+    EXPECT_THAT((std::array{at(499, 299), at(500, 299), at(499, 300), at(999, 719)}),
+                testing::ElementsAre(BLUE, RED, RED, RED));
+    scene.x = 800;
+    scene.scaleX = -1;
+    scene.clipRect = {0, 0, 800, 100};
+    draw();
+    EXPECT_THAT((std::array{at(499, 0), at(500, 149), at(500, 150)}), testing::ElementsAre(RED, BLUE, WHITE));
+}
+
+TEST_F(Drawing, AGlowLiesRoundTheShapeAndVanishesAtStrengthZero) {
+    Clip& scene = show(R"(<rect x="80" y="80" width="80" height="80" fill="blue"/>)");
+    scene.glow = Glow{0xffff00, 11, 4};
+    draw();
+    EXPECT_THAT((std::array{at(150, 180), at(98, 180), at(60, 180)}),
+                testing::ElementsAre(BLUE, 0xffffff00, WHITE));
+    scene.glow->strength = 0;
+    draw();
+    EXPECT_EQ(at(98, 180), WHITE);
+}
+
+TEST_F(Drawing, ASnapshotIsOneUnitToAPixelOnWhiteAndCanBeShown) {
+    Clip& scene = show(R"(<rect x="600" y="400" width="200" height="120" fill="red"/>)");
+    const auto still = std::make_shared<Snapshot>(scene, PixelSize{700, 550});
+    const Canvas pixels = still->pixels();
+    EXPECT_THAT((std::array{pixels.row(518)[699], pixels.row(521)[699], pixels.row(450)[598]}),
+                testing::ElementsAre(RED, WHITE, WHITE));
+
+    scene.visible = false;
+    stage.root().addChild(std::make_unique<Shape>(stage, still));
+    draw();
+    EXPECT_THAT((std::array{at(874, 700), at(876, 700)}), testing::ElementsAre(RED, WHITE));
+}
+
+} // namespace tovarin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "runtime/Stage.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace tovarin {
+
+/// A machine on which some art files exist only in the test.
+class PlatformWithArt : public HeadlessPlatform {
+public:
+    std::map<std::string, std::string> files;
+
+    std::optional<std::string> readAsset(const std::string& path) override {
+        return files.contains(path) ? files[path] : HeadlessPlatform::readAsset(path);
+    }
+};
+
+/// A bare stage for tests of the runtime, with art that is written right in the test.
+class ArtBench : public testing::Test {
+protected:
+    std::unique_ptr<Clip> build(const std::string& drawing, const std::string& timelines = "") {
+        const std::string path = "bench/scene" + std::string(_scenes++, 'x');
+        platform.files[path + ".svg"] = "<svg>" + drawing + "</svg>";
+        platform.files[path + ".toml"] = timelines;
+        return std::make_unique<Clip>(stage, "scene", path);
+    }
+
+    Clip& show(const std::string& drawing, const std::string& timelines = "") {
+        return stage.root().addChild(build(drawing, timelines));
+    }
+
+    void tick(int count = 1) {
+        while (count-- > 0)
+            platform.tick(stage);
+    }
+
+    void press(Point place) {
+        const Point pixel = stage.toScreen() * place;
+        stage.movePointer(pixel.x, pixel.y);
+        stage.pressPointer();
+        stage.releasePointer();
+    }
+
+    void TearDown() override {
+        if (!faultsExpected) {
+            EXPECT_THAT(platform.faults(), testing::IsEmpty());
+        }
+    }
+
+    PlatformWithArt platform;
+    Stage stage{platform};
+    bool faultsExpected = false;
+
+private:
+    int _scenes = 0;
+};
+
+} // namespace tovarin
