@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 namespace tovarin {
 
 class Audio;
+class Module;
 
 enum class PointerLook { Arrow, Hand };
 
@@ -38,6 +40,14 @@ public:
 
     /// The paths of all files in and below a folder under assets/, sorted.
     virtual std::vector<std::string> listAssets(const std::string& folder) = 0;
+
+    /// Loads a file of code from beside the program, and from nowhere else. Null if that fails.
+    virtual std::unique_ptr<Module> loadModule(const std::string& file) = 0;
+
+    /// "ARM" or "x86".
+    virtual std::string processorArchitecture() const = 0;
+
+    virtual void trackScreenView(std::string_view trackingId, const std::string& name) = 0;
 
     /// Opens a web address outside the game. False if that was refused.
     virtual bool openURL(const std::string& url) = 0;

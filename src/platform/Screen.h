@@ -13,6 +13,8 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+constexpr PixelSize DEFAULT_SCREEN{1280, 768};
+
 /// A block of whole pixels. `right` and `bottom` lie just outside it.
 struct PixelRect {
     int left = 0;

@@ -8,18 +8,18 @@ namespace {
 constexpr int LOOP_COUNT = 9999;
 }
 
-CustomSound::CustomSound(Audio& audio, std::string path) : audio(audio), path(std::move(path)) {}
+CustomSound::CustomSound(Audio& audio, std::string path) : _audio(audio), _path(std::move(path)) {}
 
 void CustomSound::playSound(double volume) {
-    if (isLooping && channel && channel->position())
+    if (_isLooping && _channel && _channel->position())
         return;
     stopSound();
-    channel = audio.play(path, isLooping ? LOOP_COUNT : 0, volume * customVolumeMax);
+    _channel = _audio.play(_path, _isLooping ? LOOP_COUNT : 0, volume * _customVolumeMax);
 }
 
 void CustomSound::setVolume(double volume) {
-    if (channel)
-        channel->setVolume(volume * customVolumeMax / 100);
+    if (_channel)
+        _channel->setVolume(volume * _customVolumeMax / 100);
 }
 
 } // namespace tovarin

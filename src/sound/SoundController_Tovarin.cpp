@@ -17,25 +17,25 @@ SoundController_Tovarin::SoundController_Tovarin(Audio& audio) {
         }
     };
     create(MUSIC_TABLE, musics);
-    create(SOUND_TABLE, sounds);
+    create(SOUND_TABLE, _sounds);
     audio.load(files);
 }
 
 void SoundController_Tovarin::playMusic(MusicId id) {
     CustomSound& track = musics[id];
-    if (currentMusicIndex != id) {
+    if (_currentMusicIndex != id) {
         stopCurrentMusic();
-        track.playSound(musicVolume / 100.0);
+        track.playSound(_musicVolume / 100.0);
     }
     // The current track may have been stopped, and a start that found no channel gets a second try.
     if (!track.hasChannel())
-        track.playSound(musicVolume / 100.0);
-    currentMusicIndex = id;
+        track.playSound(_musicVolume / 100.0);
+    _currentMusicIndex = id;
 }
 
 void SoundController_Tovarin::stopCurrentMusic() {
-    if (currentMusicIndex)
-        musics[*currentMusicIndex].stopSound();
+    if (_currentMusicIndex)
+        musics[*_currentMusicIndex].stopSound();
 }
 
 void SoundController_Tovarin::stopAllMusics() {
@@ -44,34 +44,34 @@ void SoundController_Tovarin::stopAllMusics() {
 }
 
 void SoundController_Tovarin::setMusicVolume(int volume) {
-    musicVolume = std::clamp(volume, 0, 100);
-    if (currentMusicIndex)
-        musics[*currentMusicIndex].setVolume(musicVolume);
+    _musicVolume = std::clamp(volume, 0, 100);
+    if (_currentMusicIndex)
+        musics[*_currentMusicIndex].setVolume(_musicVolume);
 }
 
 void SoundController_Tovarin::playSound(SoundId id) {
-    currentSoundIndex = id;
-    sounds[id].playSound(soundVolume / 100.0);
+    _currentSoundIndex = id;
+    _sounds[id].playSound(_soundVolume / 100.0);
 }
 
 void SoundController_Tovarin::stopSound(SoundId id) {
-    sounds[id].stopSound();
+    _sounds[id].stopSound();
 }
 
 void SoundController_Tovarin::stopCurrentSound() {
-    if (currentSoundIndex)
-        stopSound(*currentSoundIndex);
+    if (_currentSoundIndex)
+        stopSound(*_currentSoundIndex);
 }
 
 void SoundController_Tovarin::stopAllSoundEffects() {
-    for (CustomSound& effect : sounds)
+    for (CustomSound& effect : _sounds)
         effect.stopSound();
 }
 
 void SoundController_Tovarin::setSoundVolume(int volume) {
-    soundVolume = std::max(volume, 0);
-    for (CustomSound& effect : sounds)
-        effect.setVolume(soundVolume);
+    _soundVolume = std::max(volume, 0);
+    for (CustomSound& effect : _sounds)
+        effect.setVolume(_soundVolume);
 }
 
 } // namespace tovarin

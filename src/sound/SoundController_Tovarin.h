@@ -32,11 +32,11 @@ public:
     std::vector<CustomSound> musics;
 
 private:
-    std::vector<CustomSound> sounds;
-    std::optional<MusicId> currentMusicIndex;
-    std::optional<SoundId> currentSoundIndex;
-    int musicVolume = 60;
-    int soundVolume = 60;
+    std::vector<CustomSound> _sounds;
+    std::optional<MusicId> _currentMusicIndex;
+    std::optional<SoundId> _currentSoundIndex;
+    int _musicVolume = 60;
+    int _soundVolume = 60;
 };
 
 } // namespace tovarin

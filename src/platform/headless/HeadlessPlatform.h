@@ -1,58 +1,85 @@
 #pragma once
 
 #include "platform/Application.h"
-#include "platform/Platform.h"
+#include "platform/audio/ClockedAudio.h"
+#include "platform/system/Documents.h"
+#include "platform/system/SystemPlatform.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <random>
 
 namespace tovarin {
 
-/// A machine without a window or a sound card, whose clock moves only when it is told to.
-class HeadlessPlatform : public Platform {
-public:
-    void tick(Application& application) {
-        _now += TICK_LENGTH;
-        application.tick();
-    }
-    const std::vector<std::string>& faults() const { return _faults; }
+class Mixer;
 
-    std::chrono::milliseconds now() const override { return _now; }
-    std::chrono::milliseconds sinceEpoch() const override { return _now; }
-    double random() override { return 0; }
-    Audio& audio() override { std::abort(); }
-    void showPointer(bool) override {}
-    void setPointerLook(PointerLook) override {}
-    void keepAwake() override {}
-    void exit() override {}
-    std::optional<std::string> readAsset(const std::string& path) override {
-        std::ifstream file(_assets / path, std::ios::binary);
-        if (!file)
-            return std::nullopt;
-        return (std::ostringstream() << file.rdbuf()).str();
-    }
-    std::vector<std::string> listAssets(const std::string& folder) override {
-        std::vector<std::string> paths;
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(_assets / folder, ignored))
-            if (entry.is_regular_file())
-                paths.push_back(entry.path().lexically_relative(_assets));
-        std::ranges::sort(paths);
-        return paths;
-    }
-    bool openURL(const std::string&) override { return false; }
-    void saveWithDialog(const std::string&, std::vector<std::uint8_t>) override {}
-    void saveToDocuments(const std::string&, const std::string&, std::vector<std::uint8_t>) override {}
-    void collectMemory() override {}
-    void reportFault(std::string_view line) override { std::cerr << _faults.emplace_back(line) << '\n'; }
+struct HeadlessOptions {
+    std::uint32_t seed = 1;
+    /// Decodes and mixes the sound for real, where otherwise only its timing is kept.
+    bool mixes = false;
+    /// Holds the modules and assets/.
+    std::filesystem::path home = programFolder();
+    std::filesystem::path documents = userDocumentsFolder();
+};
+
+/// A machine without window, sound card or dialogs, whose clock moves only when it is told to. It keeps a
+/// record of everything that the program asked of it.
+class HeadlessPlatform : public SystemPlatform {
+public:
+    explicit HeadlessPlatform(HeadlessOptions options = {});
+    ~HeadlessPlatform() override;
+
+    /// Lets one tick's time go by, and then ticks the application.
+    void tick(Application& application);
+    void advance(std::chrono::milliseconds time);
+
+    const std::vector<std::string>& faults() const { return _faults; }
+    const std::vector<std::string>& views() const { return _views; }
+    const std::vector<std::string>& links() const { return _links; }
+    const std::vector<std::filesystem::path>& savedFiles() const { return _savedFiles; }
+    bool pointerShown() const { return _pointerShown; }
+    PointerLook pointerLook() const { return _pointerLook; }
+    bool keptAwake() const { return _keptAwake; }
+    bool exited() const { return _exited; }
+
+    /// The channel volume of each sound that is playing now, by its name in the library.
+    std::map<std::string, double> playing() const { return _clockedAudio.playing(); }
+
+    /// What was heard during the last tick or advance, left and right in turn. Empty unless the platform
+    /// mixes.
+    std::span<const float> lastMix() const { return _mix; }
+
+    std::chrono::milliseconds now() const override { return _clock; }
+    std::chrono::milliseconds sinceEpoch() const override;
+    double random() override;
+    Audio& audio() override { return _clockedAudio; }
+    void showPointer(bool shown) override { _pointerShown = shown; }
+    void setPointerLook(PointerLook look) override { _pointerLook = look; }
+    void keepAwake() override { _keptAwake = true; }
+    void exit() override { _exited = true; }
+    bool openURL(const std::string& url) override;
+    void saveWithDialog(const std::string& suggestedName, std::vector<std::uint8_t> bytes) override;
+    void saveToDocuments(const std::string& folder, const std::string& name,
+                         std::vector<std::uint8_t> bytes) override;
+    void trackScreenView(std::string_view, const std::string& name) override { _views.push_back(name); }
+    void reportFault(std::string_view line) override;
+
+    /// Makes the machine turn down every link.
+    bool refusesLinks = false;
 
 private:
-    std::filesystem::path _assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-    std::chrono::milliseconds _now{};
+    std::filesystem::path _documents;
+    std::chrono::milliseconds _clock{0};
+    std::mt19937 _generator;
+    std::unique_ptr<Mixer> _mixer;
+    ClockedAudio _clockedAudio;
+    std::vector<float> _mix;
     std::vector<std::string> _faults;
+    std::vector<std::string> _views;
+    std::vector<std::string> _links;
+    std::vector<std::filesystem::path> _savedFiles;
+    bool _pointerShown = true;
+    PointerLook _pointerLook = PointerLook::Arrow;
+    bool _keptAwake = false;
+    bool _exited = false;
 };
 
 } // namespace tovarin
