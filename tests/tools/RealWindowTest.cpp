@@ -1,0 +1,40 @@
+#include "platform/system/SystemPlatform.h"
+#include "support/TempFolder.h"
+#include "window/VirtualDisplay.h"
+
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace tovarin {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The shipped program in a real window, clicked with a real mouse: the preloader gives way to the module.
+TEST(RealWindow, AClickOnTheStartButtonLoadsTheModule) {
+    const VirtualDisplay display(DEFAULT_SCREEN);
+    const TempFolder folder;
+    const auto errors = folder.path / "stderr";
+    ChildProcess game({programFolder() / "tovarin"}, {display.variable()}, errors);
+    ASSERT_TRUE(display.waitForWindow("Tovarin", 10s));
+
+    // The stage is 800 units across the 1280 pixels, and the button sits in the middle of it.
+    const int buttonX = 640, buttonY = 547;
+    std::this_thread::sleep_for(1s);
+    const std::vector<Pixel> preloader = display.grab();
+    double changed = 0;
+    for (auto waited = 0s; changed < 0.3 && waited < 20s && game.running(); waited += 1s) {
+        display.click(buttonX, buttonY);
+        std::this_thread::sleep_for(1s);
+        changed = differingShare(preloader, display.grab());
+    }
+
+    EXPECT_GE(changed, 0.3) << "the preloader is still there";
+    EXPECT_TRUE(game.running());
+    EXPECT_EQ(game.stop(), 0);
+    EXPECT_THAT(contentsOf(errors), testing::StartsWith("[tovarin-local] screen view: Tovarin\n"));
+    EXPECT_THAT(contentsOf(errors), testing::Not(testing::HasSubstr("Cannot load")));
+}
+
+} // namespace
+} // namespace tovarin
