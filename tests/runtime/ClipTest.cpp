@@ -18,14 +18,16 @@ protected:
     }
 
     Clip& scene = show(R"(<g id="girl"/>
-        <g id="lamp"><rect id="bulb" width="10" height="10"/><rect id="shade" width="40" height="5"/></g>)",
+        <g id="lamp"><rect id="bulb" width="10" height="10"/><rect id="shade" width="40" height="5"/>
+        <rect id="glow" width="10" height="5"/></g>)",
                        R"([girl.poses]
         blank = ""
         wave = { symbol = "waving", name = "arm", length = 5 }
         [lamp]
         length = 6
         labels = { on = 2, dim = 5 }
-        bulb = { during = "2-4", x = "2:0, 4:100 linear" })");
+        bulb = { during = "2-4", x = "2:0, 4:100 linear" }
+        glow = { during = "2, 5-6" })");
     Clip& girl = scene.child("girl");
     Clip& lamp = scene.child("lamp");
     std::vector<std::string> log;
@@ -89,6 +91,11 @@ TEST_F(Clips, LabelsAndChildrenFollowTheFramesAndTheClipLoops) {
     EXPECT_EQ(lamp.child("bulb").x, 50);
     EXPECT_EQ(lamp.childIndex(lamp.child("bulb")), 0u);
     EXPECT_EQ(lamp.find("shade"), shade);
+
+    lamp.gotoAndStop(2);
+    lamp.child("glow").visible = false;
+    lamp.gotoAndStop(5);
+    EXPECT_TRUE(lamp.child("glow").visible) << "a second run of frames is a second object";
 }
 
 TEST_F(Clips, BoundsAreWhatShowsNowInStageUnits) {

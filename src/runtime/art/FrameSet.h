@@ -18,6 +18,8 @@ public:
     explicit FrameSet(const Toml& value);
 
     bool contains(int frame) const;
+    /// Both frames lie in one unbroken run of frames, so whatever stands there is the same object.
+    bool together(int a, int b) const;
     /// The highest frame that is named outright.
     int lastNamed() const;
 

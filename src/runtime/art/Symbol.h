@@ -52,6 +52,8 @@ struct Placement {
     /// False for a matrix that shears, which no display object can.
     bool setMatrix(const Matrix& matrix);
     bool existsAt(int frame) const { return during.contains(frame); }
+    /// It is one object on both frames, not two that stand in the same place.
+    bool lastsFrom(int from, int to) const { return during.together(from, to); }
     std::unique_ptr<DisplayObject> build(Stage& stage) const;
     /// Sets only what has a track, so that whatever else the game has set stays.
     void move(DisplayObject& object, int frame) const;

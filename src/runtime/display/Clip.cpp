@@ -88,13 +88,13 @@ void Clip::enter(int frame) {
     const auto& placements = _symbol->placements;
     const DisplayObject* gone = nullptr;
     for (std::size_t slot = 0; slot < placements.size(); ++slot)
-        if (_placed[slot] && !placements[slot].existsAt(frame)) {
+        if (_placed[slot] && !placements[slot].lastsFrom(left, frame)) {
             gone = _placed[slot];
             removeChild(*_placed[slot]);
         }
 
     for (std::size_t slot = 0; slot < placements.size(); ++slot) {
-        const bool arrives = placements[slot].existsAt(frame) && !placements[slot].existsAt(left);
+        const bool arrives = placements[slot].existsAt(frame) && !placements[slot].lastsFrom(left, frame);
         if (arrives)
             place(slot);
         if (DisplayObject* object = _placed[slot]) {
