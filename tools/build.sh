@@ -9,7 +9,7 @@ shift
 missing=
 for package in \
     g++ cmake ninja-build pkgconf \
-    libsdl2-dev libopenal-dev libvorbis-dev libglib2.0-dev libcairo2-dev librsvg2-dev libjpeg62-turbo-dev \
+    libsdl2-dev libx11-dev libopenal-dev libvorbis-dev libglib2.0-dev libcairo2-dev librsvg2-dev libjpeg62-turbo-dev \
     libtomlplusplus-dev nlohmann-json3-dev libgtest-dev libgmock-dev \
     fonts-quicksand zenity xdg-utils "$@"; do
     dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
