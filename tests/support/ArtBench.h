@@ -12,6 +12,8 @@ namespace tovarin {
 /// A machine on which some art files exist only in the test.
 class PlatformWithArt : public HeadlessPlatform {
 public:
+    using HeadlessPlatform::HeadlessPlatform;
+
     std::map<std::string, std::string> files;
 
     std::optional<std::string> readAsset(const std::string& path) override {
@@ -22,6 +24,9 @@ public:
 /// A bare stage for tests of the runtime, with art that is written right in the test.
 class ArtBench : public testing::Test {
 protected:
+    /// The art that is not written in the test comes from `home`/assets.
+    explicit ArtBench(HeadlessOptions options = {}) : platform(std::move(options)) {}
+
     std::unique_ptr<Clip> build(const std::string& drawing, const std::string& timelines = "") {
         const std::string path = "bench/scene" + std::string(_scenes++, 'x');
         platform.files[path + ".svg"] = "<svg>" + drawing + "</svg>";

@@ -16,6 +16,7 @@ Draws clips ("levels/level1/home", "hud/popups#taskUp") at their labels, or over
   --box X,Y,W,H        the part to draw, in the clip's units (default: all that shows)
   --scale S            pixels to a unit
   --columns N
+  --home DIR           take the art from DIR/assets (default: beside the program)
 )";
 
 namespace {
@@ -56,6 +57,8 @@ std::optional<SheetRequest> SheetRequest::parse(std::span<char*> arguments) {
             request.ticks = static_cast<int>(numberIn(value));
         else if (option == "--columns")
             request.columns = static_cast<int>(numberIn(value));
+        else if (option == "--home")
+            request.home = value;
         else if (option == "--scale")
             request.scale = numberIn(value);
         else if (option == "--box" && values.size() == 4)

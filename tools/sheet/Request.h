@@ -27,6 +27,7 @@ struct SheetRequest {
     int columns = 0;
     double scale = 0;
     std::optional<Rect> box;
+    std::string home; ///< The folder that holds assets/, if not the program's.
 
     static const char* const USAGE;
 

@@ -7,6 +7,7 @@
 #include "runtime/art/Picture.h"
 #include "runtime/art/Scanner.h"
 #include "runtime/art/Symbol.h"
+#include "runtime/cast/FigureSymbol.h"
 
 #include "runtime/draw/Png.h"
 
@@ -29,8 +30,12 @@ int longestTimeline(const DisplayObject& object) {
     int longest = 1;
     for (const auto& child : object.children()) {
         const auto* clip = dynamic_cast<const Clip*>(child.get());
-        longest =
-            std::max({longest, clip && clip->playing() ? clip->totalFrames() : 1, longestTimeline(*child)});
+        // The parts of a figure loop by themselves, as eyes blink, whatever the figure does.
+        if (clip && dynamic_cast<const FigureSymbol*>(&clip->symbol()))
+            longest = std::max(longest, clip->totalFrames());
+        else
+            longest = std::max(
+                {longest, clip && clip->playing() ? clip->totalFrames() : 1, longestTimeline(*child)});
     }
     return longest;
 }
@@ -144,7 +149,8 @@ int main(int argc, char** argv) {
         std::cerr << SheetRequest::USAGE;
         return 2;
     }
-    HeadlessPlatform platform;
+    HeadlessPlatform platform(
+        {.home = request->home.empty() ? programFolder() : std::filesystem::path(request->home)});
     Stage stage(platform);
     if (!(std::ofstream(request->output, std::ios::binary) << encodePng(drawSheet(*request, stage).canvas()))
              .flush())

@@ -1,5 +1,6 @@
 #include "runtime/art/DrawingReader.h"
 
+#include "runtime/art/PictureBlueprint.h"
 #include "runtime/art/Scanner.h"
 
 #include <algorithm>
@@ -10,15 +11,6 @@ namespace tovarin {
 namespace {
 
 constexpr int DEEPEST_USE = 16;
-
-struct PictureBlueprint : Blueprint {
-    explicit PictureBlueprint(std::shared_ptr<const Picture> picture) : picture(std::move(picture)) {}
-    std::unique_ptr<DisplayObject> build(Stage& stage) const override {
-        return std::make_unique<Shape>(stage, picture);
-    }
-
-    std::shared_ptr<const Picture> picture;
-};
 
 struct TextBlueprint : Blueprint {
     TextBlueprint(TextStyle style, std::string text) : style(std::move(style)), text(std::move(text)) {}

@@ -16,6 +16,12 @@ public:
     explicit Picture(std::string markup, bool transparent = false)
         : _markup(std::move(markup)), _transparent(transparent) {}
 
+    const std::string& markup() const { return _markup; }
+    /// The same picture under a style sheet of its own, which wins over the file's.
+    std::shared_ptr<const Picture> restyled(const std::string& styleSheet) const {
+        return std::make_shared<Picture>("<style>" + styleSheet + "</style>" + _markup, _transparent);
+    }
+
     Rect bounds() const override;
     bool covers(Point place) const override;
     bool transparent() const override { return _transparent; }

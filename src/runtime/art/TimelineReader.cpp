@@ -1,5 +1,7 @@
 #include "runtime/art/TimelineReader.h"
 
+#include "runtime/cast/FigureReader.h"
+
 #include <algorithm>
 
 namespace tovarin {
@@ -46,6 +48,9 @@ void TimelineReader::read(const Toml& table, const Toml* poseClip) {
 }
 
 void TimelineReader::readPoses(const Toml& poseClip, const Toml& poses) {
+    // The figure of the clip is only read by the poses that show it.
+    poseClip.find("figure");
+    poseClip.find("wear");
     _symbol.stops = {1, FrameSet::END};
     for (const Toml& pose : poses.entries()) {
         const int frame = static_cast<int>(_symbol.labels.size()) + 1;
@@ -71,7 +76,12 @@ std::shared_ptr<const Symbol> TimelineReader::readPose(const Toml& poseClip, con
     return symbol;
 }
 
-void TimelineReader::readFigure(const Toml& /*table*/, const Toml* /*poseClip*/) {}
+void TimelineReader::readFigure(const Toml& table, const Toml* poseClip) {
+    if (auto figure = FigureReader(_file).read(table, poseClip)) {
+        _symbol.length = std::max(_symbol.length, figure->length);
+        addAtFigureMark(std::move(figure));
+    }
+}
 
 void TimelineReader::readChild(const Toml& table) {
     table.markRead();

@@ -34,6 +34,17 @@ Track::Track(const Toml& value) {
     } while (scanner.take(',') || !scanner.atEnd());
 }
 
+Track Track::sampled(std::span<const double> perFrame) {
+    Track track;
+    for (std::size_t i = 0; i < perFrame.size(); ++i) {
+        const bool still = i > 0 && i + 1 < perFrame.size() && perFrame[i - 1] == perFrame[i] &&
+                           perFrame[i] == perFrame[i + 1];
+        if (!still)
+            track._keys.push_back({i + 1.0, perFrame[i], ease::linear});
+    }
+    return track;
+}
+
 double Track::at(double frame, double ifEmpty) const {
     if (empty())
         return ifEmpty;

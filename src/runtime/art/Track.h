@@ -2,6 +2,7 @@
 
 #include "runtime/Ease.h"
 
+#include <span>
 #include <vector>
 
 namespace tovarin {
@@ -15,6 +16,9 @@ class Track {
 public:
     Track() = default;
     explicit Track(const Toml& value);
+    /// A value for each frame from the first on, joined by straight lines. Where it stands still, only the
+    /// ends of the stretch are kept.
+    static Track sampled(std::span<const double> perFrame);
 
     bool empty() const { return _keys.empty(); }
     double lastFrame() const { return empty() ? 0 : _keys.back().frame; }

@@ -1,0 +1,126 @@
+// How long the cast takes to draw: six figures over a backdrop on one core, frame after frame, as the game
+// would tick and paint them in its window. Prints the median, 99th percentile and worst frame.
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/system/Parse.h"
+#include "runtime/Stage.h"
+#include "runtime/draw/Bitmap.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace tovarin {
+namespace {
+
+constexpr auto USAGE = R"(Usage: tovarin-bench [--motion NAME] [--cast NAME,NAME...] [--size WxH] [--frames N]
+
+Draws six figures doing one motion over the theatre backdrop, ticking and painting every frame, and
+prints how long the frames took. --motion idle measures figures that only breathe and blink.
+)";
+
+/// A machine on which the scene of the benchmark is one more art file.
+class BenchPlatform : public HeadlessPlatform {
+public:
+    std::map<std::string, std::string> files;
+
+    std::optional<std::string> readAsset(const std::string& path) override {
+        return files.contains(path) ? files[path] : HeadlessPlatform::readAsset(path);
+    }
+};
+
+struct Request {
+    std::string motion = "dance";
+    std::vector<std::string> cast = {"quilla", "ziruz", "dez", "rozi", "dado", "rose"};
+    PixelSize size = DEFAULT_SCREEN;
+    int frames = 250;
+};
+
+std::optional<Request> parse(int argc, char** argv) {
+    Request request;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i], value = argv[i + 1];
+        if (option == "--motion")
+            request.motion = value;
+        else if (option == "--cast") {
+            request.cast.clear();
+            std::istringstream names{std::string(value)};
+            for (std::string name; std::getline(names, name, ',');)
+                request.cast.push_back(name);
+        } else if (option == "--size" && parseScreenSize(value))
+            request.size = *parseScreenSize(value);
+        else if (option == "--frames" && std::atoi(argv[i + 1]) > 0)
+            request.frames = std::atoi(argv[i + 1]);
+        else
+            return std::nullopt;
+    }
+    if (argc % 2 == 0 || request.cast.empty())
+        return std::nullopt;
+    return request;
+}
+
+/// Six figures in a row across the stage, at the size they have in a crowded scene.
+void writeScene(BenchPlatform& platform, const Request& request) {
+    std::ostringstream drawing, timelines;
+    drawing << "<svg>";
+    for (int i = 0; i < 6; ++i) {
+        drawing << "<g id='figure" << i << "' transform='translate(" << 90 + i * 124
+                << " 440) scale(0.75)'/>";
+        timelines << "[figure" << i << "]\nfigure = \"" << request.cast[i % request.cast.size()]
+                  << "\"\nmotion = \"" << request.motion << "\"\n";
+    }
+    drawing << "</svg>";
+    platform.files["bench/cast.svg"] = drawing.str();
+    platform.files["bench/cast.toml"] = timelines.str();
+}
+
+double milliseconds(std::chrono::steady_clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+int run(const Request& request) {
+    BenchPlatform platform;
+    writeScene(platform, request);
+    Stage stage(platform);
+    stage.resize(request.size);
+    stage.root().addChild(std::make_unique<Clip>(stage, "backdrop", "screens/preloader/theatre"));
+    stage.root().addChild(std::make_unique<Clip>(stage, "cast", "bench/cast"));
+    if (!platform.faults().empty()) {
+        for (const std::string& fault : platform.faults())
+            std::cerr << fault << '\n';
+        return 1;
+    }
+
+    Bitmap screen(request.size);
+    // The first second paints every part at each size at which it shows.
+    for (int frame = 0; frame < 25; ++frame) {
+        platform.tick(stage);
+        stage.draw(screen.canvas());
+    }
+    std::vector<double> times;
+    for (int frame = 0; frame < request.frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        platform.tick(stage);
+        stage.draw(screen.canvas());
+        times.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    std::ranges::sort(times);
+    std::printf("%s at %dx%d, %d frames: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n",
+                request.motion.c_str(), request.size.width, request.size.height, request.frames,
+                times[times.size() / 2], times[times.size() * 99 / 100], times.back());
+    return 0;
+}
+
+} // namespace
+} // namespace tovarin
+
+int main(int argc, char** argv) {
+    const auto request = tovarin::parse(argc, argv);
+    if (!request) {
+        std::cerr << tovarin::USAGE;
+        return 2;
+    }
+    return tovarin::run(*request);
+}
