@@ -199,6 +199,39 @@ TEST_F(Figures, ExpressionsChangeByFrameAndKeepTheirOwnTimelines) {
         << "the eyes blink by themselves";
 }
 
+TEST_F(Figures, SeenFromTheSideBonesShowTheirSideViewsAndTheFarArmGoesBehind) {
+    Clip& poses = kid(R"(turning = { motions = "1-4 sideways, 7-10 chatter" })", "figure = \"tad\"");
+    const Symbol& figure = figureAt(poses, "turning");
+    const auto shownAt = [&](std::string_view path, int frame) {
+        std::vector<std::string> ids;
+        for (const Placement& placement : symbolOf(boneOf(figure, path)).placements)
+            if (placement.existsAt(frame))
+                ids.push_back(placement.id);
+        return ids;
+    };
+    // Still from the side while the figure holds between motions, and from the front once it faces us.
+    for (const int frame : {1, 6}) {
+        EXPECT_THAT(shownAt("hips.torso", frame),
+                    ElementsAre("armUpperL", "body#tunicSide", "head", "armUpperR"));
+        EXPECT_THAT(shownAt("hips.torso.head.eyes", frame), ElementsAre("face#eyesNormalSide"));
+        EXPECT_THAT(shownAt("hips.torso.head.mouth", frame), ElementsAre("face#mouthSmileSide"));
+        // Nothing is drawn of the nose from the side; the arm looks the same from anywhere.
+        EXPECT_THAT(shownAt("hips.torso.head.nose", frame), testing::IsEmpty());
+        EXPECT_THAT(shownAt("hips.torso.armUpperR", frame), ElementsAre("body#arm"));
+    }
+    EXPECT_THAT(shownAt("hips.torso", 7), ElementsAre("body#tunic", "head", "armUpperL", "armUpperR"));
+    EXPECT_THAT(shownAt("hips.torso.head.eyes", 7), ElementsAre("face#eyesHappy"));
+    EXPECT_THAT(shownAt("hips.torso.head.mouth", 7), ElementsAre("face#mouthO"));
+    EXPECT_THAT(shownAt("hips.torso.head.nose", 7), ElementsAre("face#nose"));
+
+    // Where the far arm crosses the edge of the tunic, the tunic covers it only from the side.
+    constexpr Pixel SKIN = 0xfff0c090, SIDE_TUNIC = 0xff2e86de;
+    poses.gotoAndStop("turning");
+    EXPECT_EQ(drawnAt(388, 358), SIDE_TUNIC);
+    tick(7);
+    EXPECT_EQ(drawnAt(388, 358), SKIN);
+}
+
 TEST_F(Figures, APoseTakesTheFigureAndOutfitsOfItsClip) {
     Clip& poses = kid(R"(blank = ""
         caped = {}
@@ -262,6 +295,8 @@ TEST_F(Figures, WhatIsNotThereIsRefusedWithItsFileLineAndName) {
          posed(R"(a = { motion = "frown" })"), "cast/motions.toml:2: cannot read the expressions"},
         {"cast/motions.toml", "[frown]\nface = { hands = \"up\" }", posed(R"(a = { motion = "frown" })"),
          "cast/motions.toml:2: \"hands\" has no expressions"},
+        {"cast/motions.toml", "[frown]\nview = \"back\"", posed(R"(a = { motion = "frown" })"),
+         "cast/motions.toml:2: \"view\" is \"front\" or \"side\""},
         {"cast/motions.toml", "[frown]\n\ntail = { rotate = 5 }", posed(R"(a = { motion = "frown" })"),
          "cast/motions.toml:3: the tot rig has no bone \"tail\""},
         {"cast/rig.toml", "[tot]\nhips = {}\narm = { parent = \"torso\" }", posed("a = {}"),

@@ -15,15 +15,18 @@
 namespace tovarin {
 namespace {
 
-constexpr auto USAGE = R"(Usage: tovarin-bench [--motion NAME] [--cast NAME,NAME...] [--size WxH] [--frames N]
+constexpr auto USAGE = R"(Usage: tovarin-bench [--motion NAME] [--cast NAME,...] [--size WxH] [--frames N] [--home DIR]
 
 Draws six figures doing one motion over the theatre backdrop, ticking and painting every frame, and
-prints how long the frames took. --motion idle measures figures that only breathe and blink.
+prints how long the frames took. --motion idle measures figures that only breathe and blink; --home takes
+the art from DIR/assets instead of from beside the program.
 )";
 
 /// A machine on which the scene of the benchmark is one more art file.
 class BenchPlatform : public HeadlessPlatform {
 public:
+    using HeadlessPlatform::HeadlessPlatform;
+
     std::map<std::string, std::string> files;
 
     std::optional<std::string> readAsset(const std::string& path) override {
@@ -36,6 +39,7 @@ struct Request {
     std::vector<std::string> cast = {"quilla", "ziruz", "dez", "rozi", "dado", "rose"};
     PixelSize size = DEFAULT_SCREEN;
     int frames = 250;
+    std::filesystem::path home = programFolder();
 };
 
 std::optional<Request> parse(int argc, char** argv) {
@@ -51,6 +55,8 @@ std::optional<Request> parse(int argc, char** argv) {
                 request.cast.push_back(name);
         } else if (option == "--size" && parseScreenSize(value))
             request.size = *parseScreenSize(value);
+        else if (option == "--home")
+            request.home = value;
         else if (option == "--frames" && std::atoi(argv[i + 1]) > 0)
             request.frames = std::atoi(argv[i + 1]);
         else
@@ -81,7 +87,7 @@ double milliseconds(std::chrono::steady_clock::duration span) {
 }
 
 int run(const Request& request) {
-    BenchPlatform platform;
+    BenchPlatform platform({.home = request.home});
     writeScene(platform, request);
     Stage stage(platform);
     stage.resize(request.size);

@@ -54,6 +54,7 @@ Choreography::Choreography(const Skeleton& skeleton, std::span<const Segment> se
     for (std::size_t bone = 0; bone < _faces.size(); ++bone)
         if (showsExpressions(skeleton.bones()[bone].name))
             watchFace(static_cast<int>(bone));
+    watchView();
 }
 
 void Choreography::compose(int bone, const BoneMoves& tracks) {
@@ -105,6 +106,19 @@ void Choreography::watchFace(int bone) {
                                                  : face.back();
         if (face.empty() || shown.name != face.back().name)
             face.push_back({frame, shown.name, shown.where});
+    }
+}
+
+void Choreography::watchView() {
+    // Before its first motion the figure faces us; between motions it keeps the view that it had.
+    for (int frame = 1; frame <= _length; ++frame) {
+        const Segment* segment = _moments[frame].segment;
+        const bool side = segment ? segment->routine.side : !_views.empty() && _views.back().side;
+        if (_views.empty() || side != _views.back().side) {
+            if (!_views.empty())
+                _views.back().last = frame - 1;
+            _views.push_back({frame, FrameSet::END, side});
+        }
     }
 }
 

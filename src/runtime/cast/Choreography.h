@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/art/FrameSet.h"
 #include "runtime/cast/Routine.h"
 
 #include <span>
@@ -15,10 +16,18 @@ struct Segment {
     int last = 1;
 };
 
+/// An unbroken run of a figure's frames, all seen from the front or all from the side. The last runs to
+/// FrameSet::END.
+struct View {
+    int first = 1;
+    int last = 1;
+    bool side = false;
+};
+
 /// How each bone of a figure moves and what its face shows, frame by frame: motions one after another, each
 /// easing in from where the one before it left off, and the figure's own tracks on top. A motion loops when
 /// its segment is longer than it is, and is cut short when the segment is shorter. Between segments,
-/// everything holds still.
+/// everything holds still, the view included.
 class Choreography {
 public:
     /// The segments come in order and do not overlap.
@@ -29,6 +38,9 @@ public:
     const Motion& moves(int bone) const { return _moves[bone]; }
     /// The expressions of a bone that shows them, by the frame of the figure on which each begins.
     const std::vector<Expression>& face(int bone) const { return _faces[bone]; }
+    /// From the first frame to the end, in order.
+    const std::vector<View>& views() const { return _views; }
+    bool seenFromSide() const { return _views.size() > 1 || _views.front().side; }
 
 private:
     struct Moment {
@@ -38,11 +50,13 @@ private:
 
     void compose(int bone, const BoneMoves& tracks);
     void watchFace(int bone);
+    void watchView();
 
     int _length;
     std::vector<Moment> _moments; ///< By the figure's frame, from 1.
     std::vector<Motion> _moves;
     std::vector<std::vector<Expression>> _faces;
+    std::vector<View> _views;
 };
 
 } // namespace tovarin

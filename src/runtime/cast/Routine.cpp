@@ -35,6 +35,12 @@ std::vector<Expression> readExpressions(const Toml& value) {
     return keys;
 }
 
+bool seenFromSide(const Toml& view) {
+    if (view.text() != "front" && view.text() != "side")
+        view.fail("\"view\" is \"front\" or \"side\"");
+    return view.text() == "side";
+}
+
 } // namespace
 
 Routine::Routine(const Toml& entry, const Skeleton& skeleton) {
@@ -45,9 +51,11 @@ Routine::Routine(const Toml& entry, const Skeleton& skeleton) {
                           "\" has no expressions: eyes, brows, mouth, nose and cheeks do");
             faces[skeleton.bone(bone)] = readExpressions(bone);
         }
+    if (const Toml* view = entry.find("view"))
+        side = seenFromSide(*view);
     const Toml* ownLength = entry.find("length");
     for (const Toml& bone : entry.entries())
-        if (bone.key() != "face" && bone.key() != "length") {
+        if (bone.key() != "face" && bone.key() != "length" && bone.key() != "view") {
             bone.markRead();
             Motion& motion = moves.emplace_back(skeleton.bone(bone), Motion(bone)).second;
             bone.rejectUnread();

@@ -22,7 +22,7 @@ struct Expression {
 };
 
 /// An entry of motions.toml as one skeleton does it: its length, the tracks of its bones and the
-/// expressions of its face, each counted from its own first frame.
+/// expressions of its face, each counted from its own first frame, and whether it is seen from the side.
 struct Routine {
     Routine(const Toml& entry, const Skeleton& skeleton);
 
@@ -30,6 +30,7 @@ struct Routine {
     const Expression& expressionAt(int bone, int frame) const;
 
     int length = 1;
+    bool side = false; ///< `view = "side"`: the figure turns to face the viewer's right.
     BoneMoves moves;
     std::map<int, std::vector<Expression>> faces; ///< By bone, in the order of their frames.
 };
