@@ -173,6 +173,11 @@ TEST_F(Figures, MotionsLoopAreCutShortAndEaseInFromWhereTheLastLeftOff) {
     poses.gotoAndStop("moving");
     tick(3);
     EXPECT_NEAR(clipOf(poses, "moving", "hips.torso.armR").rotation, 35, 1e-9);
+
+    Clip& breathing = kid(R"(breathing = { motion = "breathe", length = 6 })");
+    const Track& stepped = boneOf(figureAt(breathing, "breathing"), "hips.torso.armR").motion.rotate;
+    for (const auto& [frame, rotation] : {std::pair{1, 0.0}, {2, 0.0}, {3, 20.0}, {4, 20.0}, {5, 0.0}})
+        EXPECT_NEAR(stepped.at(frame), rotation, 0.01) << "frame " << frame;
 }
 
 TEST_F(Figures, ExpressionsChangeByFrameAndKeepTheirOwnTimelines) {

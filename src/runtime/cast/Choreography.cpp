@@ -66,8 +66,10 @@ void Choreography::compose(int bone, const BoneMoves& tracks) {
             danced[frame] = danced[frame - 1];
             continue;
         }
-        const Motion* motion = movesOf(now.segment->routine.moves, bone);
-        Pose pose = motion ? poseOf(*motion, now.frame) : REST;
+        const Routine& routine = now.segment->routine;
+        const Motion* motion = movesOf(routine.moves, bone);
+        const int stepped = 1 + (now.frame - 1) / routine.step * routine.step;
+        Pose pose = motion ? poseOf(*motion, stepped) : REST;
         if (const int first = now.segment->first; first > 1 && frame - first < EASING) {
             const double share = ease::smooth((frame - first + 1.0) / (EASING + 1));
             for (int channel = 0; channel < CHANNELS; ++channel)

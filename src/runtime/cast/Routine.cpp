@@ -53,9 +53,11 @@ Routine::Routine(const Toml& entry, const Skeleton& skeleton) {
         }
     if (const Toml* view = entry.find("view"))
         side = seenFromSide(*view);
+    if (const Toml* every = entry.find("step"); every && (step = every->integer()) < 1)
+        every->fail("\"step\" must be 1 or more");
     const Toml* ownLength = entry.find("length");
     for (const Toml& bone : entry.entries())
-        if (bone.key() != "face" && bone.key() != "length" && bone.key() != "view") {
+        if (bone.key() != "face" && bone.key() != "length" && bone.key() != "view" && bone.key() != "step") {
             bone.markRead();
             Motion& motion = moves.emplace_back(skeleton.bone(bone), Motion(bone)).second;
             bone.rejectUnread();

@@ -31,6 +31,9 @@ struct Routine {
 
     int length = 1;
     bool side = false; ///< `view = "side"`: the figure turns to face the viewer's right.
+    /// `step = 3`: the bones move on every third frame only. A still frame costs nothing to draw, and nobody
+    /// sees the steps of a slow breath.
+    int step = 1;
     BoneMoves moves;
     std::map<int, std::vector<Expression>> faces; ///< By bone, in the order of their frames.
 };
