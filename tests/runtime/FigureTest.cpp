@@ -174,6 +174,11 @@ TEST_F(Figures, MotionsLoopAreCutShortAndEaseInFromWhereTheLastLeftOff) {
     tick(3);
     EXPECT_NEAR(clipOf(poses, "moving", "hips.torso.armR").rotation, 35, 1e-9);
 
+    Clip& reaching = kid(R"(reaching = { motion = "reach" })");
+    const Symbol& reach = figureAt(reaching, "reaching");
+    EXPECT_EQ(boneOf(reach, "hips.torso.armR").motion.rotate.at(1), 40) << "its rig's own move";
+    EXPECT_EQ(boneOf(reach, "hips.torso.armR.handR").motion.rotate.at(1), 5) << "and the others'";
+
     Clip& breathing = kid(R"(breathing = { motion = "breathe", length = 6 })");
     const Track& stepped = boneOf(figureAt(breathing, "breathing"), "hips.torso.armR").motion.rotate;
     for (const auto& [frame, rotation] : {std::pair{1, 0.0}, {2, 0.0}, {3, 20.0}, {4, 20.0}, {5, 0.0}})

@@ -19,6 +19,7 @@ public:
 
     /// Each of these fails at the name, which is a text, if there is no such entry.
     const Skeleton& skeleton(const Toml& name) const;
+    bool hasRig(std::string_view name) const { return _skeletons.contains(name); }
     const Toml& character(const Toml& name) const {
         return entry(_characters, name.text(), name, "character");
     }

@@ -68,7 +68,7 @@ std::vector<Segment> FigureReader::readSegments(const Toml& table, const Cast& c
         motions->fail("a figure has either \"motion\" or \"motions\"");
     std::vector<Segment> segments;
     if (motion)
-        segments.push_back({Routine(cast.motion(motion->text(), *motion), skeleton), 1, FrameSet::END});
+        segments.push_back({Routine(cast.motion(motion->text(), *motion), skeleton, cast), 1, FrameSet::END});
     if (!motions)
         return segments;
 
@@ -89,7 +89,8 @@ std::vector<Segment> FigureReader::readSegments(const Toml& table, const Cast& c
         if (space == piece.size() || !frames.atEnd() || first <= after || last < first)
             unreadable();
         segments.push_back(
-            {Routine(cast.motion(std::string(piece.substr(space + 1)), *motions), skeleton), first, last});
+            {Routine(cast.motion(std::string(piece.substr(space + 1)), *motions), skeleton, cast), first,
+             last});
     }
     return segments;
 }

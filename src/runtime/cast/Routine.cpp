@@ -2,6 +2,7 @@
 
 #include "runtime/art/Scanner.h"
 #include "runtime/art/Toml.h"
+#include "runtime/cast/Cast.h"
 #include "runtime/cast/Skeleton.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool seenFromSide(const Toml& view) {
 
 } // namespace
 
-Routine::Routine(const Toml& entry, const Skeleton& skeleton) {
+Routine::Routine(const Toml& entry, const Skeleton& skeleton, const Cast& cast) {
     if (const Toml* face = entry.find("face"))
         for (const Toml& bone : face->entries()) {
             if (!showsExpressions(bone.key()))
@@ -56,13 +57,27 @@ Routine::Routine(const Toml& entry, const Skeleton& skeleton) {
     if (const Toml* every = entry.find("step"); every && (step = every->integer()) < 1)
         every->fail("\"step\" must be 1 or more");
     const Toml* ownLength = entry.find("length");
-    for (const Toml& bone : entry.entries())
-        if (bone.key() != "face" && bone.key() != "length" && bone.key() != "view" && bone.key() != "step") {
+    const Toml* ownRig = nullptr;
+    for (const Toml& bone : entry.entries()) {
+        if (bone.key() == "face" || bone.key() == "length" || bone.key() == "view" || bone.key() == "step")
+            continue;
+        if (cast.hasRig(bone.key())) {
             bone.markRead();
-            Motion& motion = moves.emplace_back(skeleton.bone(bone), Motion(bone)).second;
-            bone.rejectUnread();
-            length = std::max(length, motion.lastFrame());
+            if (bone.key() == skeleton.name())
+                ownRig = &bone;
+            continue;
         }
+        bone.markRead();
+        moves.emplace_back(skeleton.bone(bone), Motion(bone));
+        bone.rejectUnread();
+    }
+    if (ownRig)
+        for (const auto& [bone, motion] : readMoves(*ownRig, skeleton)) {
+            const auto same = std::ranges::find(moves, bone, &BoneMoves::value_type::first);
+            (same == moves.end() ? moves.emplace_back(bone, Motion()) : *same).second = motion;
+        }
+    for (const auto& [bone, motion] : moves)
+        length = std::max(length, motion.lastFrame());
     for (const auto& [bone, keys] : faces)
         length = std::max(length, keys.back().frame);
     if (ownLength && (length = ownLength->integer()) < 1)

@@ -9,6 +9,7 @@
 
 namespace tovarin {
 
+class Cast;
 class Skeleton;
 
 /// How bones move, by bone.
@@ -23,8 +24,10 @@ struct Expression {
 
 /// An entry of motions.toml as one skeleton does it: its length, the tracks of its bones and the
 /// expressions of its face, each counted from its own first frame, and whether it is seen from the side.
+/// A table named after a rig, `[drink.adult]`, gives that rig its own tracks for the bones it names, where a
+/// grown-up's long arms would otherwise miss her mouth.
 struct Routine {
-    Routine(const Toml& entry, const Skeleton& skeleton);
+    Routine(const Toml& entry, const Skeleton& skeleton, const Cast& cast);
 
     /// What the bone's face shows on the frame.
     const Expression& expressionAt(int bone, int frame) const;
