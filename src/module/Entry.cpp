@@ -1,22 +1,18 @@
-#include "shell/GameModule.h"
+#include "game/Tovarin.h"
 
 namespace tovarin {
 
 namespace {
 
-class EmptyRoot final : public GameModule {
-public:
-    explicit EmptyRoot(Stage& stage) : GameModule(stage, "Tovarin") {}
-
-    void setPortal(const std::string&) override {}
-    void Main() override {}
-    void pauseGame() override {}
-};
+/// The levels that the container can build, by number. None is written yet, so a level shows nothing.
+std::unique_ptr<Step_Tovarin> createLevel(const Game&, int) {
+    return nullptr;
+}
 
 } // namespace
 
-extern "C" std::unique_ptr<GameModule> createTovarin(Stage& stage, Host&) {
-    return std::make_unique<EmptyRoot>(stage);
+extern "C" std::unique_ptr<GameModule> createTovarin(Stage& stage, Host& host) {
+    return std::make_unique<Tovarin>(stage, host, createLevel);
 }
 
 } // namespace tovarin

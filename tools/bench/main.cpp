@@ -1,6 +1,7 @@
 // How long the cast takes to draw: six figures over a backdrop on one core, frame after frame, as the game
 // would tick and paint them in its window. Prints the median, 99th percentile and worst frame.
 
+#include "ScreenBench.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/system/Parse.h"
 #include "runtime/Stage.h"
@@ -15,10 +16,13 @@
 namespace tovarin {
 namespace {
 
-constexpr auto USAGE = R"(Usage: tovarin-bench [--motion NAME] [--cast NAME,...] [--size WxH] [--frames N] [--home DIR]
+constexpr auto USAGE =
+    R"(Usage: tovarin-bench [--motion NAME] [--cast NAME,...] [--size WxH] [--frames N] [--home DIR]
+       tovarin-bench --screens
 
 Draws six figures doing one motion over the theatre backdrop, ticking and painting every frame, and
-prints how long the frames took. --motion idle measures figures that only breathe and blink; --home takes
+prints how long the frames took. --screens instead times each change of screen, from the press to the
+picture. --motion idle measures figures that only breathe and blink; --home takes
 the art from DIR/assets instead of from beside the program.
 )";
 
@@ -123,6 +127,8 @@ int run(const Request& request) {
 } // namespace tovarin
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--screens")
+        return tovarin::benchScreens();
     const auto request = tovarin::parse(argc, argv);
     if (!request) {
         std::cerr << tovarin::USAGE;

@@ -18,6 +18,8 @@ std::vector<ClipScript> hudScripts(GameClip& level) {
     const auto countStars = [](Clip& popup) { popup.child("scoreBox.mySmiley").gotoAndPlay(2); };
     const auto rated = [&level](int stars) { return [&level, stars] { return level.state.star == stars; }; };
     const auto leaveView = [](Clip& burst) { burst.x = -1000; };
+    // A press anywhere on a Next button is the button's own, which is the name the level answers to.
+    const auto whole = [](Clip& button) { button.childrenTakePresses = false; };
 
     // clang-format off
     return {
@@ -28,6 +30,7 @@ std::vector<ClipScript> hudScripts(GameClip& level) {
                                at(6).playSound(SOUND_STAR2),  at(10).when(rated(2)).stop(),
                                at(11).playSound(SOUND_STAR3), at(15).stop()}},
         {"click_star_4_328",  {at(1).stop(), at(14).stop().run(leaveView)}},
+        {"Symbol8_327",       {at(1).stop().run(whole)}},
     };
     // clang-format on
 }
