@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/PlatformWithArt.h"
 #include "runtime/Stage.h"
 
 #include <gmock/gmock.h>
@@ -8,18 +8,6 @@
 #include <map>
 
 namespace tovarin {
-
-/// A machine on which some art files exist only in the test.
-class PlatformWithArt : public HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-
-    std::map<std::string, std::string> files;
-
-    std::optional<std::string> readAsset(const std::string& path) override {
-        return files.contains(path) ? files[path] : HeadlessPlatform::readAsset(path);
-    }
-};
 
 /// A bare stage for tests of the runtime, with art that is written right in the test.
 class ArtBench : public testing::Test {

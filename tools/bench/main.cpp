@@ -2,7 +2,7 @@
 // would tick and paint them in its window. Prints the median, 99th percentile and worst frame.
 
 #include "ScreenBench.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/PlatformWithArt.h"
 #include "platform/system/Parse.h"
 #include "runtime/Stage.h"
 #include "runtime/draw/Bitmap.h"
@@ -25,18 +25,6 @@ prints how long the frames took. --screens instead times each change of screen, 
 picture. --motion idle measures figures that only breathe and blink; --home takes
 the art from DIR/assets instead of from beside the program.
 )";
-
-/// A machine on which the scene of the benchmark is one more art file.
-class BenchPlatform : public HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-
-    std::map<std::string, std::string> files;
-
-    std::optional<std::string> readAsset(const std::string& path) override {
-        return files.contains(path) ? files[path] : HeadlessPlatform::readAsset(path);
-    }
-};
 
 struct Request {
     std::string motion = "dance";
@@ -72,7 +60,7 @@ std::optional<Request> parse(int argc, char** argv) {
 }
 
 /// Six figures in a row across the stage, at the size they have in a crowded scene.
-void writeScene(BenchPlatform& platform, const Request& request) {
+void writeScene(PlatformWithArt& platform, const Request& request) {
     std::ostringstream drawing, timelines;
     drawing << "<svg>";
     for (int i = 0; i < 6; ++i) {
@@ -91,7 +79,7 @@ double milliseconds(std::chrono::steady_clock::duration span) {
 }
 
 int run(const Request& request) {
-    BenchPlatform platform({.home = request.home});
+    PlatformWithArt platform({.home = request.home});
     writeScene(platform, request);
     Stage stage(platform);
     stage.resize(request.size);
