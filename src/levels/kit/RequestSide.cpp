@@ -1,0 +1,50 @@
+#include "levels/kit/RequestSide.h"
+
+#include "levels/kit/MoodLadder.h"
+#include "runtime/display/Clip.h"
+
+namespace tovarin {
+
+void RequestSide::openBubble() {
+    if (!showBubble || bubble.currentFrame() != 1 || ++bubbleCnt < BUBBLE_DELAY)
+        return;
+    bubble.child("hint").gotoAndStop(nextAction);
+    bubble.gotoAndPlay(2);
+    showBubble = false;
+    bubbleCnt = 0;
+}
+
+// The count is tested before it grows, so the first step comes on the 61st tick of waiting.
+std::string_view RequestSide::growImpatient(Clip* pose, const MoodLadder& ladder) {
+    if (!pose)
+        return {};
+    std::string_view sound;
+    if (waitingTime >= MOOD_STEP) {
+        sound = ladder.climb(*pose);
+        waitingTime = 0;
+    }
+    ++waitingTime;
+    return sound;
+}
+
+void RequestSide::startWaiting() {
+    if (bubble.child("hint").currentLabel().find("thinkAnim") != std::string::npos)
+        return;
+    isWaiting = false;
+    waitingTime = 0;
+}
+
+void RequestSide::resetAfterServe() {
+    bubble.gotoAndStop(1);
+    isWaiting = true;
+    waitingTime = 0;
+    loopCnt = 0;
+}
+
+void RequestSide::resetWhileOrder() {
+    isWaiting = true;
+    waitingTime = 0;
+    loopCnt = 0;
+}
+
+} // namespace tovarin
