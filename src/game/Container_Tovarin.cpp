@@ -22,18 +22,18 @@ void Container_Tovarin::init() {
         _step->gotoAndStop(1);
         _step->init();
     }
-    const auto forward = [this](void (Step_Tovarin::*handler)(const Event&)) {
+    const auto forward = [this](auto handler) {
         return [this, handler](const Event& event) {
             if (_step)
-                (_step->*handler)(event);
+                handler(*_step, event);
         };
     };
-    listen(EventType::Press, forward(&Step_Tovarin::onDown));
-    listen(EventType::Frame, forward(&Step_Tovarin::onEnter));
-    listen(EventType::Move, forward(&Step_Tovarin::onMove));
-    listen(EventType::Out, forward(&Step_Tovarin::onOut));
-    listen(EventType::Over, forward(&Step_Tovarin::onOver));
-    listen(EventType::Release, forward(&Step_Tovarin::onUp));
+    listen(EventType::Press, forward([](Step_Tovarin& step, const Event& event) { step.onDown(event); }));
+    listen(EventType::Frame, forward([](Step_Tovarin& step, const Event& event) { step.onEnter(event); }));
+    listen(EventType::Move, forward([](Step_Tovarin& step, const Event& event) { step.onMove(event); }));
+    listen(EventType::Out, forward([](Step_Tovarin& step, const Event& event) { step.onOut(event); }));
+    listen(EventType::Over, forward([](Step_Tovarin& step, const Event& event) { step.onOver(event); }));
+    listen(EventType::Release, forward([](Step_Tovarin& step, const Event& event) { step.onUp(event); }));
 }
 
 void Container_Tovarin::removeListeners() {

@@ -7,10 +7,10 @@ namespace tovarin {
 /// A screen over the menu that its back button takes away: the instructions and the credits.
 class BackScreen : public Screen {
 public:
-    using Leave = void (Root::*)();
+    using Leave = std::function<void(Root&)>;
 
     BackScreen(const Game& game, Root& root, std::string name, const std::string& art, Leave leave)
-        : Screen(game, root, std::move(name), art), _leave(leave) {}
+        : Screen(game, root, std::move(name), art), _leave(std::move(leave)) {}
 
     void init() override {
         listen(EventType::Press, [this](const Event& press) { handleClick(press); });
@@ -24,7 +24,7 @@ protected:
             return false;
         SoundController_Tovarin& sounds = this->sounds();
         removeListeners();
-        (root.*_leave)();
+        _leave(root);
         sounds.playSound(SOUND_SELECTION);
         return true;
     }

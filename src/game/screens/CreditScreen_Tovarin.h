@@ -8,7 +8,8 @@ namespace tovarin {
 class CreditScreen_Tovarin final : public BackScreen {
 public:
     CreditScreen_Tovarin(const Game& game, Root& root)
-        : BackScreen(game, root, "creditScreen", "screens/menu/credits", &Root::removeCreditScreen) {}
+        : BackScreen(game, root, "creditScreen", "screens/menu/credits",
+                     [](Root& root) { root.removeCreditScreen(); }) {}
 };
 
 } // namespace tovarin

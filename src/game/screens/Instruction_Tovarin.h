@@ -8,8 +8,8 @@ namespace tovarin {
 class Instruction_Tovarin final : public BackScreen {
 public:
     Instruction_Tovarin(const Game& game, Root& root)
-        : BackScreen(game, root, "instruction", "screens/menu/instructions", &Root::removeInstructionScreen) {
-    }
+        : BackScreen(game, root, "instruction", "screens/menu/instructions",
+                     [](Root& root) { root.removeInstructionScreen(); }) {}
 };
 
 } // namespace tovarin

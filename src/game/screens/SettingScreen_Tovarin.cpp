@@ -12,7 +12,8 @@ constexpr const char* OWN_GAME = "QZTovarin";
 } // namespace
 
 SettingScreen_Tovarin::SettingScreen_Tovarin(const Game& game, Root& root)
-    : BackScreen(game, root, "setting", "screens/menu/settings", &Root::removeSettingScreen) {
+    : BackScreen(game, root, "setting", "screens/menu/settings",
+                 [](Root& root) { root.removeSettingScreen(); }) {
     armToggle(child("soundBn"), state.musicOff, "s1", "s2", &SoundController_Tovarin::setMusicVolume, true);
     armToggle(child("soundBnEffects"), state.soundOff, "s3", "s4", &SoundController_Tovarin::setSoundVolume,
               false);
