@@ -1,5 +1,6 @@
 // Starts the real program in a real window on a virtual display and measures what a person would notice:
-// how soon the first picture comes, and how much of a core the game takes while it waits for a press.
+// how soon the first picture comes, and how much of a core the game takes while it waits for a press, at the
+// start button and then on the menu.
 
 #include "platform/system/Parse.h"
 #include "platform/system/SystemPlatform.h"
@@ -44,13 +45,22 @@ int main(int argc, char** argv) try {
     const Clock::duration firstPicture = Clock::now() - launched;
     std::printf("first picture: %.0f ms\n", milliseconds(firstPicture));
 
+    const auto coreShare = [&game] {
+        const auto before = game.cpuTime();
+        std::this_thread::sleep_for(IDLE_SPAN);
+        return 100.0 * static_cast<double>((game.cpuTime() - before).count()) /
+               static_cast<double>(std::chrono::milliseconds(IDLE_SPAN).count());
+    };
     // The preloader has armed its button and goes on moving gently while it waits.
     std::this_thread::sleep_until(launched + 8s);
-    const auto before = game.cpuTime();
-    std::this_thread::sleep_for(IDLE_SPAN);
-    const double share = static_cast<double>((game.cpuTime() - before).count()) /
-                         static_cast<double>(std::chrono::milliseconds(IDLE_SPAN).count());
-    std::printf("waiting at the start button: %.1f %% of a core\n", share * 100);
+    std::printf("waiting at the start button: %.1f %% of a core\n", coreShare());
+
+    // The start button stands in the middle of the stage, which fills the window: 480 units high, or 600 on
+    // a tall screen.
+    const int stageHeight = size.height * 100 > size.width * 65 ? 600 : 480;
+    display.click(size.width / 2, size.height * 342 / stageHeight);
+    std::this_thread::sleep_for(2s);
+    std::printf("waiting on the menu: %.1f %% of a core\n", coreShare());
     return game.stop() == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
