@@ -21,9 +21,9 @@ void Tutorial_Tovarin::onClick(const Event& press) {
     if (press.target.name != "btnStart")
         return;
     SoundController_Tovarin& sounds = this->sounds();
-    remove();
     root.startGame();
     sounds.playSound(SOUND_SELECTION);
+    remove();
 }
 
 } // namespace tovarin
