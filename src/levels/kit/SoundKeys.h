@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sound/SoundIds.h"
+
+#include <span>
+#include <string_view>
+
+namespace tovarin {
+
+class SoundController_Tovarin;
+
+/// A short name by which a level and the clips of its story start or stop one sound.
+struct SoundKey {
+    std::string_view key;
+    SoundId sound;
+    bool stops = false;
+};
+
+/// Plays or stops the sound of a key from a level's table. A key that the table lacks does nothing, and the
+/// level keeps every key quiet once it is over.
+void playKey(SoundController_Tovarin& sounds, std::span<const SoundKey> table, std::string_view key);
+
+} // namespace tovarin
