@@ -103,13 +103,17 @@ VirtualDisplay::VirtualDisplay(PixelSize size) : _size(size) {
                                                                       "0", screen, "-br", "-nolisten", "tcp"},
                                              std::vector<std::string>{}, "/dev/null", pipeEnds[1]);
     close(pipeEnds[1]);
-    char number[16] = {};
-    const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+    // The server writes its number and a line's end once it listens.
+    std::string number;
+    for (char digit = 0; read(pipeEnds[0], &digit, 1) == 1 && digit != '\n';)
+        number += digit;
     close(pipeEnds[0]);
-    if (got <= 0)
+    if (number.empty())
         throw std::runtime_error("Xvfb did not start");
-    _name = ":" + std::to_string(std::atoi(number));
-    _connection = XOpenDisplay(_name.c_str());
+    _name = ":" + number;
+    // A server that has just said where it is may take a moment more to let clients in.
+    for (auto waited = 0ms; !(_connection = XOpenDisplay(_name.c_str())) && waited < 5s; waited += 50ms)
+        std::this_thread::sleep_for(50ms);
     if (!_connection)
         throw std::runtime_error("Cannot reach Xvfb on " + _name);
 }
