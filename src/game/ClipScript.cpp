@@ -6,11 +6,16 @@ namespace tovarin {
 
 namespace {
 
-bool countPass(int& counter, int wanted) {
+bool countPass(int& counter, int wanted, bool restart = true) {
     if (++counter < wanted)
         return false;
-    counter = 0;
+    if (restart)
+        counter = 0;
     return true;
+}
+
+int& passes(GameClip& owner) {
+    return dynamic_cast<Step_Tovarin&>(owner).loopCntH;
 }
 
 } // namespace
@@ -21,6 +26,10 @@ Cue& Cue::stop() {
 
 Cue& Cue::playFrom(std::string label) {
     return run([label](Clip& clip) { clip.gotoAndPlay(label); });
+}
+
+Cue& Cue::playFrom(int frame) {
+    return run([frame](Clip& clip) { clip.gotoAndPlay(frame); });
 }
 
 Cue& Cue::hostTo(std::string label) {
@@ -54,10 +63,22 @@ Cue& Cue::in(std::string host) {
     return onlyIf([host](Clip& clip, GameClip&) { return clip.parent() && clip.parent()->name == host; });
 }
 
-Cue& Cue::onPass(int pass) {
-    return onlyIf([pass](Clip&, GameClip& owner) {
-        return countPass(dynamic_cast<Step_Tovarin&>(owner).loopCntH, pass);
-    });
+Cue& Cue::hostInOwner() {
+    return onlyIf(
+        [](Clip& clip, GameClip& owner) { return clip.parent() && clip.parent()->parent() == &owner; });
+}
+
+Cue& Cue::inOwner() {
+    return onlyIf([](Clip& clip, GameClip& owner) { return clip.parent() == &owner; });
+}
+
+Cue& Cue::onPass(int pass, bool restart) {
+    return onlyIf(
+        [pass, restart](Clip&, GameClip& owner) { return countPass(passes(owner), pass, restart); });
+}
+
+Cue& Cue::beforePass(int pass) {
+    return onlyIf([pass](Clip&, GameClip& owner) { return !countPass(passes(owner), pass); });
 }
 
 Cue& Cue::onPass(int pass, int& counter) {

@@ -20,6 +20,7 @@ public:
 
     Cue& stop();
     Cue& playFrom(std::string label);
+    Cue& playFrom(int frame);
     Cue& hostTo(std::string label);
     Cue& run(std::function<void(Clip&)> action);
     template <class Owner>
@@ -34,8 +35,15 @@ public:
     Cue& when(std::function<bool()> test);
     /// The rest runs only under the host of that name, and not in its mirror image.
     Cue& in(std::string host);
-    /// The rest runs only on the given pass, counted on a level's `loopCntH`, which then starts again.
-    Cue& onPass(int pass);
+    /// The rest runs only when the host stands in the owner itself, and not in a copy elsewhere.
+    Cue& hostInOwner();
+    /// The rest runs only when the clip itself stands in the owner.
+    Cue& inOwner();
+    /// The rest runs only on the given pass, counted on a level's `loopCntH`, which then starts again unless
+    /// told to keep its count.
+    Cue& onPass(int pass, bool restart = true);
+    /// The rest runs on every pass before the given one; on that one the count starts again.
+    Cue& beforePass(int pass);
     Cue& onPass(int pass, int& counter);
 
     int frame() const { return _frame; }

@@ -1,12 +1,18 @@
 #include "game/Tovarin.h"
+#include "levels/level1/Step1_Tovarin.h"
 
 namespace tovarin {
 
 namespace {
 
-/// The levels that the container can build, by number. None is written yet, so a level shows nothing.
-std::unique_ptr<Step_Tovarin> createLevel(const Game&, int) {
-    return nullptr;
+/// The levels that the container can build, by number. One that is not written yet shows nothing.
+std::unique_ptr<Step_Tovarin> createLevel(const Game& game, int number) {
+    switch (number) {
+    case 1:
+        return std::make_unique<Step1_Tovarin>(game);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace

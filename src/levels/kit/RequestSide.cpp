@@ -38,13 +38,11 @@ void RequestSide::resetAfterServe() {
     bubble.gotoAndStop(1);
     isWaiting = true;
     waitingTime = 0;
-    loopCnt = 0;
 }
 
 void RequestSide::resetWhileOrder() {
     isWaiting = true;
     waitingTime = 0;
-    loopCnt = 0;
 }
 
 } // namespace tovarin

@@ -45,7 +45,6 @@ public:
     int bubbleCnt = 0;
     bool isWaiting = true; ///< No impatience runs.
     int waitingTime = 0;
-    int loopCnt = 0; ///< Passes of an animation, counted by the character's own clips.
 };
 
 } // namespace tovarin

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "game/Step_Tovarin.h"
+#include "game/hud/Hud.h"
+#include "levels/kit/Clock.h"
+#include "levels/kit/HappyBar.h"
+#include "levels/kit/MoodLadder.h"
+#include "levels/kit/RequestSide.h"
+#include "levels/kit/SoundKeys.h"
+#include "runtime/Tween.h"
+
+#include <deque>
+#include <optional>
+#include <span>
+
+namespace tovarin {
+
+/// What makes one level's use of the kit its own. Every level fills one of these; the kit reads nothing else.
+struct LevelRules {
+    std::string art;
+    int seconds = 240;            ///< On the clock at the start.
+    int firstRequestAfter = 5;    ///< Ticks before the first wish.
+    BarFill barFill;              ///< What a serve does to the happy bar.
+    std::string grade;            ///< The task-up popup's praise.
+    int GlobalState::*starSlot;   ///< Where the episode's rating is kept.
+    bool selectionOnNext = false; ///< The level-up's Next button clicks.
+    std::span<const SoundKey> soundKeys;
+    std::vector<std::string> moodSuffixes;
+    std::vector<std::string> blank;       ///< Pose clips hidden and deaf at the start.
+    std::vector<std::string> silentAreas; ///< Hit areas that the story switches on when it needs them.
+    std::vector<std::string> teardown;    ///< Clips sent back to frame 1 when the level goes.
+    std::vector<std::string>
+        steppingSources;             ///< Sources that show their item taken by a frame, not by hiding.
+    std::optional<SoundId> ambience; ///< A loop that the end of the level stops first.
+};
+
+/// One step of the story that waits for a laughing or clapping character: the first row whose clip shows its
+/// label, once the happy pause has lasted long enough, moves the story on.
+struct HappyRow {
+    Clip& clip;
+    std::string label;
+    std::function<void()> then;
+};
+
+/// A carried thing put down on the character who asked for it, or on the place it belongs.
+struct Drop {
+    std::string label;     ///< The proxy's label, or the key of a carried character.
+    std::string key;       ///< The wish that it serves.
+    RequestSide* side;     ///< Whose wish; its bubble must be open, unless the drop is a character's.
+    Clip* pose;            ///< The heroine's pose that must be the driven one, if any.
+    DisplayObject& target; ///< The pointer must lie in its box.
+    std::function<void()> serve;
+};
+
+/// A press with free hands on a thing of that name: any time, or only while its side's bubble shows the wish.
+struct Pick {
+    std::string name;
+    RequestSide* side = nullptr; ///< None for a thing that can be picked whenever the hands are free.
+    std::string key;
+    std::function<void()> act;
+};
+
+/// The rules that every level shares: the frame loop and its clock, the wishes and their bubbles, carrying
+/// things with two taps, the happy bar, and the two popups with their coin and stars. A level adds its scene,
+/// its constants and its story; the kit calls it back where the story decides.
+class Level : public Step_Tovarin {
+public:
+    Level(const Game& game, std::string name, LevelRules rules);
+
+    void init() override;
+    void onEnter(const Event&) override;
+    void onDown(const Event& press) override;
+    void onMove(const Event& move) override;
+    void onOut(const Event& out) override;
+    void removeLoopSounds() override;
+    void playEffects(std::string_view key) override;
+
+    /// The bubble of a side has opened. The heroine's and the other sides' bubbles call it.
+    void actHint(RequestSide& side);
+
+protected:
+    // ---- what each level supplies
+    virtual void decideFirstAction() = 0;
+    /// The level's own counters, after the first wish.
+    virtual void levelTimers() {}
+    /// Runs before the pause test, so also under the pause screen.
+    virtual void alwaysTick() {}
+    /// What each side does while it waits; by default the heroine climbs her ladder.
+    virtual void moods();
+    /// A carried character put down; by default the level's character drops.
+    virtual void checkAct();
+    /// A carried item put down on its asker.
+    virtual void onZoreClick();
+    /// A press with free hands; by default the level's picks.
+    virtual void pick(const std::string& name);
+    /// The hint that an open bubble gives.
+    virtual void hintFor(RequestSide& side) = 0;
+    /// After a pick from a source.
+    virtual void actProp() {}
+    /// Where a thing that flies back lands.
+    virtual Point homeOf(DisplayObject& source) const { return source.position(); }
+    /// What a wrong drop costs while somebody waits.
+    virtual void flyBackPenalty();
+    /// After a thing has flown home, before the proxy is put away.
+    virtual void afterFlyBack() {}
+    /// The story after the task-up popup's star.
+    virtual void afterTaskUp() = 0;
+
+    // ---- the level's own pieces, as the kit finds them in the scene
+    Clip& part(std::string_view name) { return child(name); }
+    RequestSide& addSide(std::string_view bubble);
+    void setHappyRows(std::vector<HappyRow> rows) { _happyRows = std::move(rows); }
+    void setDrops(std::vector<Drop> characters, std::vector<Drop> items);
+    void setPicks(std::vector<Pick> picks) { _picks = std::move(picks); }
+    void setCharacterProxies(std::vector<std::string> names) { _characterProxies = std::move(names); }
+
+    // ---- what the story does with them
+    /// The heroine's climb from a wrong drop, and her steps while waiting.
+    std::string_view climb(Clip& pose, const MoodLadder& ladder);
+    void quillaReaction() { quillaReaction(ladder); }
+    void quillaReaction(const MoodLadder& steps);
+    void stopQuillaLoopSounds();
+
+    void attachDragObject();
+    /// The story's own pick: a proxy without a source, or one whose source it names.
+    void carry(Clip& proxy, Clip* source = nullptr);
+    void removeDragObject();
+    bool pointerIn(const DisplayObject& target) const;
+    bool opened(const RequestSide& side) const { return side.bubble.isAt("canAct"); }
+    bool carries(std::string_view proxyName) const { return dragObject && dragObject->name == proxyName; }
+
+    /// A side's wish is over: its bubble shuts, the hint goes and the waiting ends.
+    void resetPera(RequestSide& side);
+    /// The story moves on without a serve: the heroine stands at "normal" and her bubble stays as it is.
+    void resetPeraWhileOrder();
+    /// A serve's points and the happy bar.
+    void updateScoreBar();
+    void startHappyPause() { isHappy = true; }
+    void setBubble(RequestSide& side, double x, double y, double scaleX = 1);
+
+    void callTaskUp();
+    void showLevelUp();
+    void attachHand();
+    void showMouse();
+    void hideMouse() {}
+    void gameOver(LevelEnd how);
+
+    const LevelRules rules;
+    Hud hud;
+    Clock clock;
+    HappyBar bar;
+    MoodLadder ladder;        ///< One step every while that a wish waits.
+    MoodLadder flyBackLadder; ///< One step at once for a wrong drop.
+
+    RequestSide* H = nullptr; ///< The heroine.
+    Clip* currentQuilla = nullptr;
+    Clip& Dobject;
+
+    int gameScore = 0;
+    bool endGame = false;
+    bool levelPop = false;
+    bool endFlag = false;
+    bool canShow = false;
+    int orderWait = 0;
+    bool canPick = true;
+    bool showHand = true;
+    bool isOnBtn = false;
+    bool isHappy = false;
+    int happyCnt = 0;
+    bool isTaskUp = false;
+    bool isClick = false;
+    int bonusScore = 0;
+    std::string str;
+    Clip* dragObject = nullptr;
+    Clip* targetObject = nullptr;
+
+private:
+    void happyPause();
+    void pressButton(const std::string& name);
+    void pressPause();
+    void nextOnTaskUp();
+    void nextOnLevelUp();
+    void setTweenValue();
+    void fly(DisplayObject& thing, Point from, Point to);
+    void flyCoin(const DisplayObject& from);
+    void onMotionFinish();
+    void landHome();
+    void awardTaskUp();
+    void awardLevelUp();
+    void calculateStar();
+    bool inRoot() const;
+    bool tryDrops(const std::vector<Drop>& drops, std::string_view label);
+
+    std::deque<RequestSide> _sides;
+    std::vector<HappyRow> _happyRows;
+    std::vector<Drop> _characterDrops, _itemDrops;
+    std::vector<Pick> _picks;
+    std::vector<std::string> _characterProxies;
+    /// The shared pair of tweens, across and down, and what they carry now.
+    Tween t1{*this}, t2{*this};
+    enum class Flight { None, Home, TaskUpCoin, LevelUpCoin } _flight = Flight::None;
+    bool _levelUpAwarded = false;
+};
+
+} // namespace tovarin

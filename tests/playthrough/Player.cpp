@@ -1,0 +1,155 @@
+#include "playthrough/Player.h"
+
+#include "runtime/display/Clip.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tovarin {
+
+namespace {
+
+/// A child's fingertip, and a place that a child's drop can hardly miss.
+constexpr double TAP_SQUARE = 48;
+constexpr double DROP_SQUARE = 80;
+/// Long enough for any level's whole clock, and then some.
+constexpr int LONGEST_LEVEL = 25 * 400;
+
+std::optional<std::filesystem::path> storyboardFolder() {
+    if (!std::getenv("TOVARIN_STORYBOARD"))
+        return std::nullopt;
+    return std::filesystem::path(TOVARIN_BUILD_DIR) / "storyboard";
+}
+
+} // namespace
+
+Player::Player(HeadlessGame& game) : _game(game), _board(storyboardFolder()) {}
+
+void Player::startFromMenu() {
+    if (_game.get("welcome"))
+        _game.tap("BtnPlay");
+    for (int waited = 0; waited < 100 && !_game.placeToTap("btnStart"); ++waited)
+        _game.tick();
+    _game.tick(10);
+    _game.tap("btnStart");
+    _game.tick();
+}
+
+void Player::snap(std::string_view what) {
+    if (!_board)
+        return;
+    const std::filesystem::path folder = *_board / _level;
+    std::filesystem::create_directories(folder);
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", ++_step);
+    _game.shot((folder / (number + std::string(what) + ".png")).string());
+}
+
+bool Player::playLevel(const WishBook& book) {
+    _level = book.level;
+    _step = 0;
+    snap("start");
+    for (int tick = 0; tick < LONGEST_LEVEL; ++tick) {
+        if (!_game.get("container"))
+            return false;
+        if (_game.get("levelUp") && _game.clip("levelUp").isAt("end")) {
+            pressNext("levelUp", "btnNext");
+            for (int waited = 0; waited < 50 && _game.get("container"); ++waited)
+                _game.tick();
+            return !_game.get("youLose");
+        }
+        if (_game.get("taskUp") && _game.clip("taskUp").isAt("end"))
+            pressNext("taskUp", "btnNextTS");
+        if (const auto wish = openWish(book))
+            answer(book, *wish);
+        _game.tick();
+    }
+    return false;
+}
+
+void Player::waitForTheEnd() {
+    for (int tick = 0; tick < LONGEST_LEVEL && _game.get("container"); ++tick)
+        _game.tick();
+}
+
+std::optional<std::string> Player::openWish(const WishBook& book) {
+    for (const std::string& name : book.bubbles) {
+        const Clip& bubble = _game.clip(name);
+        if (!bubble.isAt("canAct") || !_game.visible(name))
+            continue;
+        const std::string& wish = _game.clip(name + ".hint").currentLabel();
+        if (std::ranges::find(book.nothingToDo, wish) != book.nothingToDo.end())
+            continue;
+        if (!book.answers.contains(wish))
+            throw std::runtime_error("The player does not know the wish " + wish + " in " + name);
+        return wish;
+    }
+    return std::nullopt;
+}
+
+void Player::answer(const WishBook& book, std::string_view wish) {
+    const Answer& what = book.answers.find(wish)->second;
+    snap(std::string(wish));
+    _game.press(freePlace(what.tap, TAP_SQUARE));
+    _game.tick(6);
+    if (!what.drop.empty()) {
+        snap(std::string(wish) + "-carried");
+        _game.press(dropPlace(what.drop));
+        _game.tick();
+    }
+    served.emplace_back(wish);
+}
+
+// The middle of the thing first, then outwards, until a whole fingertip there lands on it.
+Point Player::freePlace(std::string_view path, double square) {
+    const DisplayObject* object = _game.get(path);
+    if (!object || !_game.visible(path))
+        throw std::runtime_error("The player cannot see " + std::string(path));
+    const Rect box = object->bounds().within(_game.stage().visibleArea());
+    const auto free = [&](Point centre) {
+        for (double dy = -square / 2; dy <= square / 2; dy += square / 8)
+            for (double dx = -square / 2; dx <= square / 2; dx += square / 8) {
+                const DisplayObject* target = _game.hit(centre + Point{dx, dy});
+                if (!target || !target->isWithin(*object))
+                    return false;
+            }
+        return true;
+    };
+    for (double ring = 0; ring <= std::max(box.width, box.height) / 2; ring += 4)
+        for (double dy = -ring; dy <= ring; dy += 4)
+            for (double dx = -ring; dx <= ring; dx += 4) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring)
+                    continue;
+                if (const Point place = box.centre() + Point{dx, dy}; free(place))
+                    return place;
+            }
+    const DisplayObject* cover = _game.hit(box.centre());
+    throw std::runtime_error("No free " + std::to_string(int(square)) + " square on " + std::string(path) +
+                             "; its middle reaches " + (cover ? cover->name : "nothing"));
+}
+
+Point Player::dropPlace(std::string_view path) {
+    const DisplayObject* object = _game.get(path);
+    if (!object)
+        throw std::runtime_error("The player cannot find " + std::string(path));
+    const Rect box = object->bounds().within(_game.stage().visibleArea());
+    if (box.width < DROP_SQUARE || box.height < DROP_SQUARE)
+        throw std::runtime_error(std::string(path) + " is smaller than a drop target: " +
+                                 std::to_string(int(box.width)) + "x" + std::to_string(int(box.height)));
+    return box.centre();
+}
+
+void Player::pressNext(std::string_view popup, std::string_view button) {
+    const std::string path = std::string(popup) + "." + std::string(button);
+    popups.push_back(std::string(popup) + (popup == "levelUp" ? " " + _game.text("levelUp.levelScore") + " " +
+                                                                    _game.text("levelUp.happyScore")
+                                                              : ""));
+    snap(popup);
+    _game.press(freePlace(path, TAP_SQUARE));
+    // One press is enough: the coin flies, and the popup closes when it lands.
+    for (int waited = 0; waited < 25 && _game.get(popup) && _game.clip(popup).isAt("end"); ++waited)
+        _game.tick();
+    snap(std::string(popup) + "-next");
+}
+
+} // namespace tovarin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "support/HeadlessGame.h"
+
+#include <filesystem>
+#include <map>
+
+namespace tovarin {
+
+/// What a child does for one wish: taps a thing, and if that picks something up, taps where it goes.
+struct Answer {
+    std::string tap;  ///< Path of the thing to tap.
+    std::string drop; ///< Path of the place to put it down; empty when the tap alone serves.
+};
+
+/// Every wish of a level that the player knows, by the picture in the bubble, and the bubbles to read.
+struct WishBook {
+    std::string level;
+    std::vector<std::string> bubbles;
+    std::map<std::string, Answer, std::less<>> answers;
+    /// Pictures that ask for nothing, such as a thought.
+    std::vector<std::string> nothingToDo;
+};
+
+/// Plays as a child would: it watches the bubbles, and when one opens it finds what the picture asks for on
+/// the screen and taps there, then taps where it goes. It never calls into a level. Each tap must have a
+/// free 48×48 square round it, each drop an 80×80 target, or the test fails there.
+///
+/// With TOVARIN_STORYBOARD set, it draws the screen after every step into build/storyboard/<level>/.
+class Player {
+public:
+    explicit Player(HeadlessGame& game);
+
+    /// From the menu to the level's first tick, through its card.
+    void startFromMenu();
+    /// Serves every wish until the level-up popup, and presses its Next. False if the level ended otherwise
+    /// or took too long.
+    bool playLevel(const WishBook& book);
+    /// Lets the clock run out, touching nothing.
+    void waitForTheEnd();
+
+    /// The wishes served, in order.
+    std::vector<std::string> served;
+    /// What the task-up and level-up popups showed.
+    std::vector<std::string> popups;
+
+    /// A picture of this moment in the storyboard, if one is being drawn.
+    void snap(std::string_view what);
+
+private:
+    void answer(const WishBook& book, std::string_view wish);
+    /// A place on the thing with a free square of that size round it.
+    Point freePlace(std::string_view path, double square);
+    Point dropPlace(std::string_view path);
+    void pressNext(std::string_view popup, std::string_view button);
+    std::optional<std::string> openWish(const WishBook& book);
+
+    HeadlessGame& _game;
+    std::optional<std::filesystem::path> _board;
+    std::string _level;
+    int _step = 0;
+};
+
+} // namespace tovarin

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "playthrough/Player.h"
+
+namespace tovarin {
+
+/// What each level's wishes ask the player to do, as a child reads them from the pictures.
+const WishBook& homeWishes();
+
+} // namespace tovarin
