@@ -46,13 +46,25 @@ void Player::snap(std::string_view what) {
 }
 
 bool Player::playLevel(const WishBook& book) {
-    _level = book.level;
-    _step = 0;
-    snap("start");
+    return play(book, {});
+}
+
+bool Player::playUntil(const WishBook& book, std::string_view wish) {
+    return play(book, wish);
+}
+
+bool Player::play(const WishBook& book, std::string_view until) {
+    if (_level != book.level) {
+        _level = book.level;
+        _step = 0;
+        snap("start");
+    }
     for (int tick = 0; tick < LONGEST_LEVEL; ++tick) {
         if (!_game.get("container"))
             return false;
         if (_game.get("levelUp") && _game.clip("levelUp").isAt("end")) {
+            if (!until.empty())
+                return false;
             pressNext("levelUp", "btnNext");
             for (int waited = 0; waited < 50 && _game.get("container"); ++waited)
                 _game.tick();
@@ -60,8 +72,11 @@ bool Player::playLevel(const WishBook& book) {
         }
         if (_game.get("taskUp") && _game.clip("taskUp").isAt("end"))
             pressNext("taskUp", "btnNextTS");
-        if (const auto wish = openWish(book))
+        if (const auto wish = openWish(book)) {
+            if (*wish == until)
+                return true;
             answer(book, *wish);
+        }
         _game.tick();
     }
     return false;
@@ -90,11 +105,16 @@ std::optional<std::string> Player::openWish(const WishBook& book) {
 void Player::answer(const WishBook& book, std::string_view wish) {
     const Answer& what = book.answers.find(wish)->second;
     snap(std::string(wish));
-    _game.press(freePlace(what.tap, TAP_SQUARE));
+    const Point from = freePlace(what.tap, TAP_SQUARE);
+    _game.press(from);
     _game.tick(6);
     if (!what.drop.empty()) {
+        // On the way, as a mouse would go; a finger would only lift and tap again.
+        const Point to = dropPlace(what.drop);
+        _game.move(from + (to - from) * 0.6);
+        _game.tick();
         snap(std::string(wish) + "-carried");
-        _game.press(dropPlace(what.drop));
+        _game.press(to);
         _game.tick();
     }
     served.emplace_back(wish);

@@ -36,22 +36,28 @@ public:
     /// Serves every wish until the level-up popup, and presses its Next. False if the level ended otherwise
     /// or took too long.
     bool playLevel(const WishBook& book);
+    /// Serves every wish before that one, and stops as soon as its bubble is open. False if it never came.
+    bool playUntil(const WishBook& book, std::string_view wish);
     /// Lets the clock run out, touching nothing.
     void waitForTheEnd();
+    /// Does what the wish asks.
+    void answer(const WishBook& book, std::string_view wish);
+
+    /// A place on the thing with a free square of that size round it.
+    Point freePlace(std::string_view path, double square = 48);
+    /// The middle of a place to put something down, which must be large enough to hit.
+    Point dropPlace(std::string_view path);
+
+    /// A picture of this moment in the storyboard, if one is being drawn.
+    void snap(std::string_view what);
 
     /// The wishes served, in order.
     std::vector<std::string> served;
     /// What the task-up and level-up popups showed.
     std::vector<std::string> popups;
 
-    /// A picture of this moment in the storyboard, if one is being drawn.
-    void snap(std::string_view what);
-
 private:
-    void answer(const WishBook& book, std::string_view wish);
-    /// A place on the thing with a free square of that size round it.
-    Point freePlace(std::string_view path, double square);
-    Point dropPlace(std::string_view path);
+    bool play(const WishBook& book, std::string_view until);
     void pressNext(std::string_view popup, std::string_view button);
     std::optional<std::string> openWish(const WishBook& book);
 
