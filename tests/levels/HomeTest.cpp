@@ -124,6 +124,25 @@ TEST_F(Home, TwoPressesOnNextGiveOneStarAtOnce) {
     EXPECT_EQ(game.text("pointsBar.starText"), "1") << "the coin lands without a second star";
 }
 
+TEST_F(Home, ThePauseButtonStopsTheClockButNotWhileSomethingIsCarried) {
+    game.tick(30);
+    tap("pen");
+    tap("btnPause");
+    EXPECT_FALSE(game.get("pauseScreen"));
+    EXPECT_TRUE(hears("DropSound")) << "the press put the pen down wrong";
+    game.tick(12);
+    EXPECT_TRUE(game.visible("pen"));
+
+    tap("btnPause");
+    ASSERT_TRUE(game.get("pauseScreen"));
+    const std::string time = game.text("txtTime");
+    game.tick(100);
+    EXPECT_EQ(game.text("txtTime"), time);
+    game.tap("btnPlay");
+    game.tick(50);
+    EXPECT_NE(game.text("txtTime"), time);
+}
+
 TEST_F(Home, LeftAloneTheLevelEndsOnTheLoseScreen) {
     game.tick(240 * 25 + 50);
     EXPECT_TRUE(game.get("youLose"));

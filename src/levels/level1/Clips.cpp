@@ -52,6 +52,10 @@ std::vector<ClipScript> level1Clips() {
         {"Mc_Zorecallmomcopy3_131",      {key(9, "talk"), key(101, "stopTalk"), done(106, &L::listenMom)}},
         {"momcomelookatquilla_191",      {key(4, "yeh"), done(45, &L::quillaAgree)}},
         {"Mc_Zoresaeok_132",             {key(9, "thanks"), done(45, &L::quillaOkDone)}},
+        // Scenery: a press on the book is the book's, the stool takes presses, the photo lets them through.
+        {"Drawingbook_47",               {at(1).stop().run([](Clip& book) { book.childrenTakePresses = false; })}},
+        {"fronttable_89",                {at(1).run([](Clip& stool) { stool.takesPresses = true; })}},
+        {"Mc_Zoreincasualwearcry_75",    {at(1).run([](Clip& photo) { photo.takesPresses = false; })}},
     };
     // clang-format on
 }
