@@ -46,14 +46,14 @@ void Player::snap(std::string_view what) {
 }
 
 bool Player::playLevel(const WishBook& book) {
-    return play(book, {});
+    return play(book, {}, {});
 }
 
-bool Player::playUntil(const WishBook& book, std::string_view wish) {
-    return play(book, wish);
+bool Player::playUntil(const WishBook& book, std::string_view wish, std::string_view bubble) {
+    return play(book, bubble, wish);
 }
 
-bool Player::play(const WishBook& book, std::string_view until) {
+bool Player::play(const WishBook& book, std::string_view bubble, std::string_view until) {
     if (_level != book.level) {
         _level = book.level;
         _step = 0;
@@ -73,9 +73,9 @@ bool Player::play(const WishBook& book, std::string_view until) {
         if (_game.get("taskUp") && _game.clip("taskUp").isAt("end"))
             pressNext("taskUp", "btnNextTS");
         if (const auto wish = openWish(book)) {
-            if (*wish == until)
+            if (wish->bubble->name == bubble && wish->picture == until)
                 return true;
-            answer(book, *wish);
+            answer(*wish->bubble, wish->picture);
         }
         _game.tick();
     }
@@ -87,23 +87,29 @@ void Player::waitForTheEnd() {
         _game.tick();
 }
 
-std::optional<std::string> Player::openWish(const WishBook& book) {
-    for (const std::string& name : book.bubbles) {
-        const Clip& bubble = _game.clip(name);
-        if (!bubble.isAt("canAct") || !_game.visible(name))
+std::optional<Wish> Player::openWish(const WishBook& book) {
+    for (const Bubble& bubble : book.bubbles) {
+        if (!_game.clip(bubble.name).isAt("canAct") || !_game.visible(bubble.name))
             continue;
-        const std::string& wish = _game.clip(name + ".hint").currentLabel();
-        if (std::ranges::find(book.nothingToDo, wish) != book.nothingToDo.end())
+        const std::string& picture = _game.clip(bubble.name + ".hint").currentLabel();
+        if (std::ranges::find(bubble.nothingToDo, picture) != bubble.nothingToDo.end())
             continue;
-        if (!book.answers.contains(wish))
-            throw std::runtime_error("The player does not know the wish " + wish + " in " + name);
-        return wish;
+        if (!bubble.answers.contains(picture))
+            throw std::runtime_error("The player does not know the wish " + picture + " in " + bubble.name);
+        return Wish{&bubble, picture};
     }
     return std::nullopt;
 }
 
-void Player::answer(const WishBook& book, std::string_view wish) {
-    const Answer& what = book.answers.find(wish)->second;
+void Player::answer(const WishBook& book, std::string_view wish, std::string_view bubble) {
+    const auto found = std::ranges::find(book.bubbles, bubble, &Bubble::name);
+    if (found == book.bubbles.end())
+        throw std::runtime_error("No bubble " + std::string(bubble) + " in " + book.level);
+    answer(*found, wish);
+}
+
+void Player::answer(const Bubble& bubble, std::string_view wish) {
+    const Answer& what = bubble.answers.find(wish)->second;
     snap(std::string(wish));
     const Point from = freePlace(what.tap, TAP_SQUARE);
     _game.press(from);

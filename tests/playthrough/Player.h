@@ -13,13 +13,24 @@ struct Answer {
     std::string drop; ///< Path of the place to put it down; empty when the tap alone serves.
 };
 
-/// Every wish of a level that the player knows, by the picture in the bubble, and the bubbles to read.
-struct WishBook {
-    std::string level;
-    std::vector<std::string> bubbles;
+/// What the pictures in one character's bubble ask for.
+struct Bubble {
+    std::string name;
     std::map<std::string, Answer, std::less<>> answers;
     /// Pictures that ask for nothing, such as a thought.
-    std::vector<std::string> nothingToDo;
+    std::vector<std::string> nothingToDo = {};
+};
+
+/// Every wish of a level that the player knows, bubble by bubble.
+struct WishBook {
+    std::string level;
+    std::vector<Bubble> bubbles;
+};
+
+/// A wish as the player sees it: whose bubble, and what picture.
+struct Wish {
+    const Bubble* bubble;
+    std::string picture;
 };
 
 /// Plays as a child would: it watches the bubbles, and when one opens it finds what the picture asks for on
@@ -37,11 +48,11 @@ public:
     /// or took too long.
     bool playLevel(const WishBook& book);
     /// Serves every wish before that one, and stops as soon as its bubble is open. False if it never came.
-    bool playUntil(const WishBook& book, std::string_view wish);
+    bool playUntil(const WishBook& book, std::string_view wish, std::string_view bubble = "bubbleH");
     /// Lets the clock run out, touching nothing.
     void waitForTheEnd();
-    /// Does what the wish asks.
-    void answer(const WishBook& book, std::string_view wish);
+    /// Does what the wish in that bubble asks.
+    void answer(const WishBook& book, std::string_view wish, std::string_view bubble = "bubbleH");
 
     /// A place on the thing with a free square of that size round it.
     Point freePlace(std::string_view path, double square = 48);
@@ -57,9 +68,10 @@ public:
     std::vector<std::string> popups;
 
 private:
-    bool play(const WishBook& book, std::string_view until);
+    bool play(const WishBook& book, std::string_view bubble, std::string_view until);
+    void answer(const Bubble& bubble, std::string_view wish);
     void pressNext(std::string_view popup, std::string_view button);
-    std::optional<std::string> openWish(const WishBook& book);
+    std::optional<Wish> openWish(const WishBook& book);
 
     HeadlessGame& _game;
     std::optional<std::filesystem::path> _board;
