@@ -9,7 +9,6 @@ namespace tovarin {
 
 namespace {
 
-constexpr double PUT_AWAY_X = -300;
 constexpr auto FLIGHT = std::chrono::milliseconds(400);
 constexpr int PENALTY_FRAMES = 2;
 
@@ -95,7 +94,7 @@ void Level::removeDragObject() {
     if (!dragObject)
         return;
     stage().pointer().letGo();
-    dragObject->x = PUT_AWAY_X;
+    dragObject->x = rules.putAwayX;
     dragObject = nullptr;
     if (!endGame) {
         showHand = true;

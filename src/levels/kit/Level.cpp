@@ -29,10 +29,6 @@ std::vector<MoodLadder::FrameRung> flyBackFrameRungs() {
     return {{"ExpNormal", 1, "tense"}, {"ExpTense", 1, "sob"}};
 }
 
-/// Where things lie when nobody needs them.
-constexpr double PUT_AWAY_X = -300;
-constexpr double PARKED_X = -500;
-
 } // namespace
 
 Level::Level(const Game& game, std::string name, LevelRules levelRules)
@@ -66,7 +62,7 @@ void Level::onEnter(const Event&) {
     hud.scoreText.setNumber(gameScore);
     alwaysTick();
     if (state.Paused) {
-        hud.bigHand.x = PARKED_X;
+        hud.bigHand.x = HAND_PARKED_X;
         return;
     }
     if (levelPop)
@@ -93,7 +89,7 @@ void Level::onEnter(const Event&) {
             canPick = false;
         }
         stage().pointer().letGo();
-        hud.bigHand.x = PUT_AWAY_X;
+        hud.bigHand.x = HAND_AWAY_X;
         showMouse();
         gameOver(LevelEnd::TimeOut);
         return;
@@ -135,7 +131,7 @@ void Level::onDown(const Event& press) {
 
 void Level::pressPause() {
     hud.bigHand.visible = false;
-    hud.bigHand.x = PARKED_X;
+    hud.bigHand.x = HAND_PARKED_X;
     showHand = false;
     if (dragObject || levelPop || state.Paused)
         return;

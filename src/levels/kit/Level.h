@@ -32,6 +32,7 @@ struct LevelRules {
     std::vector<std::string>
         steppingSources;             ///< Sources that show their item taken by a frame, not by hiding.
     std::optional<SoundId> ambience; ///< A loop that the end of the level stops first.
+    double putAwayX = -300;          ///< Where carried things wait, out of sight, between trips.
 };
 
 /// One step of the story that waits for a laughing or clapping character: the first row whose clip shows its
@@ -144,6 +145,9 @@ protected:
     void showMouse();
     void hideMouse() {}
     void gameOver(LevelEnd how);
+
+    /// Where the hand cursor goes when the level has no use for it, and where it waits out a pause.
+    static constexpr double HAND_AWAY_X = -300, HAND_PARKED_X = -500;
 
     const LevelRules rules;
     Hud hud;

@@ -13,7 +13,6 @@ namespace tovarin {
 
 namespace {
 
-constexpr double PUT_AWAY_X = -300;
 constexpr double OUT_OF_SIGHT_X = -1000;
 
 } // namespace
@@ -63,7 +62,7 @@ void Level::awardTaskUp() {
 void Level::showLevelUp() {
     showHand = false;
     stage().pointer().letGo();
-    hud.bigHand.x = PUT_AWAY_X;
+    hud.bigHand.x = HAND_AWAY_X;
     showMouse();
     endGame = true;
     isClick = true;
