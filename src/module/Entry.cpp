@@ -1,5 +1,6 @@
 #include "game/Tovarin.h"
 #include "levels/level1/Step1_Tovarin.h"
+#include "levels/level2/Step2_Tovarin.h"
 
 namespace tovarin {
 
@@ -10,6 +11,8 @@ std::unique_ptr<Step_Tovarin> createLevel(const Game& game, int number) {
     switch (number) {
     case 1:
         return std::make_unique<Step1_Tovarin>(game);
+    case 2:
+        return std::make_unique<Step2_Tovarin>(game);
     default:
         return nullptr;
     }

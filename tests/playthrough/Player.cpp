@@ -23,7 +23,10 @@ std::optional<std::filesystem::path> storyboardFolder() {
 
 } // namespace
 
-Player::Player(HeadlessGame& game) : _game(game), _board(storyboardFolder()) {}
+Player::Player(HeadlessGame& game, std::string run) : _game(game), _board(storyboardFolder()) {
+    if (_board)
+        *_board /= run;
+}
 
 void Player::startFromMenu() {
     if (_game.get("welcome"))
@@ -110,6 +113,8 @@ void Player::answer(const WishBook& book, std::string_view wish, std::string_vie
 
 void Player::answer(const Bubble& bubble, std::string_view wish) {
     const Answer& what = bubble.answers.find(wish)->second;
+    if (onWish)
+        onWish(wish);
     snap(std::string(wish));
     const Point from = freePlace(what.tap, TAP_SQUARE);
     _game.press(from);

@@ -40,7 +40,8 @@ struct Wish {
 /// With TOVARIN_STORYBOARD set, it draws the screen after every step into build/storyboard/<level>/.
 class Player {
 public:
-    explicit Player(HeadlessGame& game);
+    /// A storyboard goes into a folder of the run's name.
+    explicit Player(HeadlessGame& game, std::string run = "");
 
     /// From the menu to the level's first tick, through its card.
     void startFromMenu();
@@ -66,6 +67,8 @@ public:
     std::vector<std::string> served;
     /// What the task-up and level-up popups showed.
     std::vector<std::string> popups;
+    /// Told of each wish before it is answered, for a test that wants to see the screen then.
+    std::function<void(std::string_view wish)> onWish;
 
 private:
     bool play(const WishBook& book, std::string_view bubble, std::string_view until);

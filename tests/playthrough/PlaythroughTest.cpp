@@ -1,33 +1,56 @@
 #include "playthrough/WishBooks.h"
+#include "runtime/display/Clip.h"
+
+#include <set>
 
 namespace tovarin {
 namespace {
 
-using testing::ElementsAre;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
-/// The game from the menu on, played by presses alone, with one seed for each order of the random choices.
-class Playthrough : public testing::TestWithParam<std::uint32_t> {
-protected:
-    Playthrough() {
+/// The game from the menu on, played by presses alone. Each seed is a whole game; together they meet each
+/// order of the random choices.
+TEST(Playthrough, TheFirstTwoLevelsAreWonInEveryOrderOfTheirChoicesAndLeadToTheThirdCard) {
+    std::set<std::string> firstDrawings, firstAtTheCapWall;
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        HeadlessGame game({.seed = seed});
         game.passPreloader();
+        Player player(game, "seed" + std::to_string(seed));
+        player.onWish = [&](std::string_view wish) {
+            if (wish == "clickMe")
+                firstDrawings.insert(game.clip("slate").currentLabel());
+        };
+
         player.startFromMenu();
+        ASSERT_TRUE(player.playLevel(homeWishes()));
+        EXPECT_EQ(player.served.size(), 13u);
+        ASSERT_EQ(player.popups.size(), 2u);
+        EXPECT_EQ(player.popups[0], "taskUp");
+        EXPECT_THAT(player.popups[1], StartsWith("levelUp 1300 "));
+        ASSERT_TRUE(game.get("tutorial"));
+        EXPECT_EQ(game.clip("tutorial").currentFrame(), 2);
+
+        player.served.clear();
+        player.popups.clear();
+        player.startFromMenu();
+        EXPECT_EQ(game.text("pointsBar.starText"), "2") << "a star from each popup";
+        ASSERT_TRUE(player.playLevel(mallWishes()));
+        EXPECT_EQ(player.served.size(), 29u);
+        ASSERT_EQ(player.popups.size(), 2u);
+        EXPECT_THAT(player.popups[1], StartsWith("levelUp 2900 "));
+        ASSERT_TRUE(game.get("tutorial"));
+        EXPECT_EQ(game.clip("tutorial").currentFrame(), 3);
+        for (const std::string& wish : player.served)
+            if (wish == "wantCap" || wish == "wantScarf") {
+                firstAtTheCapWall.insert(wish);
+                break;
+            }
     }
-
-    HeadlessGame game{{.seed = GetParam()}};
-    Player player{game};
-};
-
-TEST_P(Playthrough, AtHomeEveryWishIsServedAndTheLevelUpLeadsToTheMallsCard) {
-    ASSERT_TRUE(player.playLevel(homeWishes()));
-    EXPECT_EQ(player.served.size(), 13u);
-    ASSERT_EQ(player.popups.size(), 2u);
-    EXPECT_EQ(player.popups[0], "taskUp");
-    EXPECT_THAT(player.popups[1], testing::StartsWith("levelUp 1300 "));
-    EXPECT_TRUE(game.get("tutorial"));
-    EXPECT_EQ(game.clip("tutorial").currentFrame(), 2);
+    EXPECT_THAT(firstDrawings, UnorderedElementsAre("fr_star", "fr_abcd"));
+    EXPECT_THAT(firstAtTheCapWall, UnorderedElementsAre("wantCap", "wantScarf"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Seeds, Playthrough, testing::Values(1u, 2u));
 
 } // namespace
 } // namespace tovarin

@@ -141,6 +141,8 @@ protected:
 
     void callTaskUp();
     void showLevelUp();
+    /// The last laugh is over: the level stands still under its level-up popup.
+    void endWithLevelUp();
     void attachHand();
     void showMouse();
     void hideMouse() {}

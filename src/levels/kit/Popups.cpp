@@ -59,6 +59,17 @@ void Level::awardTaskUp() {
     afterTaskUp();
 }
 
+void Level::endWithLevelUp() {
+    levelPop = true;
+    showHand = false;
+    hud.bigHand.visible = false;
+    showMouse();
+    showLevelUp();
+    endGame = true;
+    H->waitingTime = 0;
+    H->isWaiting = true;
+}
+
 void Level::showLevelUp() {
     showHand = false;
     stage().pointer().letGo();

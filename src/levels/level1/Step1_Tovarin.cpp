@@ -155,14 +155,7 @@ void Step1_Tovarin::setTables() {
         {quilla2, "endLaugh",
          [this] {
              playEffects("stopLaugh");
-             levelPop = true;
-             showHand = false;
-             hud.bigHand.visible = false;
-             showMouse();
-             showLevelUp();
-             endGame = true;
-             H->waitingTime = 0;
-             H->isWaiting = true;
+             endWithLevelUp();
          }},
     });
 }
