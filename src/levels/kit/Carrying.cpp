@@ -70,10 +70,7 @@ void Level::attachDragObject() {
         targetObject->nextFrame();
     else
         targetObject->visible = false;
-    std::string label = "fr_" + str;
-    if (str == "mobile" && targetObject->currentFrame() == 2)
-        label = "fr_mobile1";
-    Dobject.gotoAndStop(label);
+    Dobject.gotoAndStop(proxyLabel(str));
     playEffects("click");
     hud.bigHand.visible = false;
     actProp();

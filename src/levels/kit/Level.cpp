@@ -68,11 +68,14 @@ void Level::onEnter(const Event&) {
     if (levelPop)
         return;
     attachHand();
-    stopQuillaLoopSounds();
-    if (canShow && ++orderWait == rules.firstRequestAfter) {
-        decideFirstAction();
-        orderWait = 0;
-        canShow = false;
+    stopLoopSounds();
+    if (canShow) {
+        introTick(++orderWait);
+        if (orderWait == rules.firstRequestAfter) {
+            decideFirstAction();
+            orderWait = 0;
+            canShow = false;
+        }
     }
     levelTimers();
 
@@ -83,7 +86,7 @@ void Level::onEnter(const Event&) {
         showHand = false;
     }
 
-    if (clock.tick() && !endGame && !endFlag) {
+    if (clockRuns() && clock.tick() && !endGame && !endFlag) {
         if (dragObject) {
             removeDragObject();
             canPick = false;
@@ -173,10 +176,10 @@ void Level::gameOver(LevelEnd how) {
     if (!inRoot())
         return;
     sounds().stopAllSoundEffects();
-    if (how == LevelEnd::TimeOut) {
-        state.scoreArr[state.currentLevel] = {gameScore, 0, gameScore};
-        endGame = true;
-    }
+    if (how == LevelEnd::Won)
+        return won();
+    state.scoreArr[state.currentLevel] = {gameScore, 0, gameScore};
+    endGame = true;
     flow.endLevel(how);
 }
 

@@ -82,8 +82,14 @@ public:
 protected:
     // ---- what each level supplies
     virtual void decideFirstAction() = 0;
+    /// Each tick until the first wish, with the count so far.
+    virtual void introTick(int /*orderWait*/) {}
     /// The level's own counters, after the first wish.
     virtual void levelTimers() {}
+    /// Whether the clock counts now.
+    virtual bool clockRuns() const { return true; }
+    /// Each tick: the looping mood sounds stop once their looks are gone.
+    virtual void stopLoopSounds() { stopQuillaLoopSounds(); }
     /// Runs before the pause test, so also under the pause screen.
     virtual void alwaysTick() {}
     /// What each side does while it waits; by default the heroine climbs her ladder.
@@ -96,6 +102,8 @@ protected:
     virtual void pick(const std::string& name);
     /// The hint that an open bubble gives.
     virtual void hintFor(RequestSide& side) = 0;
+    /// The proxy's label for a thing picked from its source.
+    virtual std::string proxyLabel(const std::string& name) const { return "fr_" + name; }
     /// After a pick from a source.
     virtual void actProp() {}
     /// Where a thing that flies back lands.
@@ -106,6 +114,8 @@ protected:
     virtual void afterFlyBack() {}
     /// The story after the task-up popup's star.
     virtual void afterTaskUp() = 0;
+    /// A level won: by default the root shows what comes next.
+    virtual void won() { flow.endLevel(LevelEnd::Won); }
 
     // ---- the level's own pieces, as the kit finds them in the scene
     Clip& part(std::string_view name) { return child(name); }

@@ -199,6 +199,11 @@ Point Step1_Tovarin::homeOf(DisplayObject& source) const {
     return &source == &door ? DRESS_HOME : source.position();
 }
 
+// The phone that rings is carried ringing.
+std::string Step1_Tovarin::proxyLabel(const std::string& name) const {
+    return name == "mobile" && mobile.currentFrame() == 2 ? "fr_mobile1" : "fr_" + name;
+}
+
 void Step1_Tovarin::resetPeraAfterServ() {
     updateScoreBar();
     resetPera(*H);

@@ -46,6 +46,7 @@ private:
     void levelTimers() override;
     void hintFor(RequestSide& side) override;
     Point homeOf(DisplayObject& source) const override;
+    std::string proxyLabel(const std::string& name) const override;
     void afterTaskUp() override;
 
     void setTables();
