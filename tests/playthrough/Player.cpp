@@ -63,8 +63,9 @@ bool Player::play(const WishBook& book, std::string_view bubble, std::string_vie
         snap("start");
     }
     for (int tick = 0; tick < LONGEST_LEVEL; ++tick) {
-        if (!_game.get("container"))
-            return false;
+        // A level that hands over to the next one ends without a popup.
+        if (!_game.get(book.step))
+            return until.empty() && !_game.get("youLose");
         if (_game.get("levelUp") && _game.clip("levelUp").isAt("end")) {
             if (!until.empty())
                 return false;
@@ -79,6 +80,8 @@ bool Player::play(const WishBook& book, std::string_view bubble, std::string_vie
             if (wish->bubble->name == bubble && wish->picture == until)
                 return true;
             answer(*wish->bubble, wish->picture);
+        } else {
+            followHints(book);
         }
         _game.tick();
     }
@@ -112,11 +115,46 @@ void Player::answer(const WishBook& book, std::string_view wish, std::string_vie
 }
 
 void Player::answer(const Bubble& bubble, std::string_view wish) {
-    const Answer& what = bubble.answers.find(wish)->second;
+    perform(bubble.answers.find(wish)->second, wish);
+}
+
+bool Player::followHints(const WishBook& book) {
+    for (const auto& [glowPath, tap] : book.glowing)
+        if (const DisplayObject* part = _game.get(glowPath); part && part->glow && part->glow->strength > 0) {
+            perform({tap}, tap);
+            return true;
+        }
+    if (const DisplayObject* hand = _game.get("hand1"))
+        if (const auto hint = book.hints.find(static_cast<const Clip*>(hand)->currentFrame());
+            hint != book.hints.end()) {
+            perform(hint->second, "hint" + std::to_string(hint->first));
+            return true;
+        }
+    return false;
+}
+
+Point Player::tapPlace(const std::string& alternatives) {
+    std::string_view rest = alternatives;
+    while (true) {
+        const auto bar = rest.find('|');
+        const std::string path(rest.substr(0, bar));
+        if (bar == std::string_view::npos)
+            return freePlace(path, TAP_SQUARE);
+        if (_game.get(path) && _game.visible(path)) {
+            try {
+                return freePlace(path, TAP_SQUARE);
+            } catch (const std::runtime_error&) {
+            }
+        }
+        rest.remove_prefix(bar + 1);
+    }
+}
+
+void Player::perform(const Answer& what, std::string_view wish) {
     if (onWish)
         onWish(wish);
     snap(std::string(wish));
-    const Point from = freePlace(what.tap, TAP_SQUARE);
+    const Point from = tapPlace(what.tap);
     _game.press(from);
     _game.tick(6);
     if (!what.drop.empty()) {

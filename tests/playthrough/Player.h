@@ -9,7 +9,8 @@ namespace tovarin {
 
 /// What a child does for one wish: taps a thing, and if that picks something up, taps where it goes.
 struct Answer {
-    std::string tap;  ///< Path of the thing to tap.
+    std::string
+        tap; ///< Path of the thing to tap; of several, separated by "|", the first that can be tapped.
     std::string drop; ///< Path of the place to put it down; empty when the tap alone serves.
 };
 
@@ -24,7 +25,12 @@ struct Bubble {
 /// Every wish of a level that the player knows, bubble by bubble.
 struct WishBook {
     std::string level;
+    std::string step; ///< The level's own clip, which is gone once the level is over.
     std::vector<Bubble> bubbles;
+    /// Wishes that no bubble shows: the hint hand's picture, by its frame, while no bubble is open.
+    std::map<int, Answer> hints = {};
+    /// Things to tap when they glow, by the path of the part that glows.
+    std::map<std::string, std::string> glowing = {};
 };
 
 /// A wish as the player sees it: whose bubble, and what picture.
@@ -75,6 +81,11 @@ private:
     void answer(const Bubble& bubble, std::string_view wish);
     void pressNext(std::string_view popup, std::string_view button);
     std::optional<Wish> openWish(const WishBook& book);
+    /// What the hand or a glow shows, when no bubble asks.
+    bool followHints(const WishBook& book);
+    void perform(const Answer& what, std::string_view wish);
+    /// The first of the alternatives that a fingertip can tap.
+    Point tapPlace(const std::string& alternatives);
 
     HeadlessGame& _game;
     std::optional<std::filesystem::path> _board;

@@ -5,6 +5,7 @@ namespace tovarin {
 const WishBook& homeWishes() {
     static const WishBook book{
         .level = "level1",
+        .step = "step1",
         .bubbles = {{
             .name = "bubbleH",
             .answers =
@@ -33,6 +34,7 @@ const WishBook& homeWishes() {
 const WishBook& mallWishes() {
     static const WishBook book{
         .level = "level2",
+        .step = "step2",
         .bubbles =
             {
                 {
@@ -77,6 +79,57 @@ const WishBook& mallWishes() {
                         },
                 },
             },
+    };
+    return book;
+}
+
+// In the friends' room three ask. The door is shown by the hint hand alone, and the closing button by its
+// glow. A glass of juice is any glass that is still full.
+const WishBook& roomWishes() {
+    static const std::string FULL_GLASS = "g1|g2|g3";
+    static const WishBook book{
+        .level = "level3",
+        .step = "step3",
+        .bubbles =
+            {
+                {
+                    .name = "bubbleH",
+                    .answers =
+                        {
+                            {"clickMe", {"quilla1"}},
+                            {"dropBag", {"hitBag", "hitStuff"}},
+                            {"wantCloths", {"cloths", "quilla2"}},
+                            {"wantJacket", {"jacket", "quilla2"}},
+                            {"wantScarf", {"scarf", "quilla2"}},
+                            {"wantCap", {"cap", "quilla2"}},
+                            {"pickMe", {"quilla2", "hitPlace"}},
+                            {"pickMe1", {"quilla3", "hitPlace2"}},
+                            {"wantGogs", {"gogs", "quilla2"}},
+                            {"wantJuice", {FULL_GLASS, "quilla2"}},
+                            {"wantMobile", {"mobile", "quilla2"}},
+                        },
+                    .nothingToDo = {"fr_think1"},
+                },
+                {
+                    .name = "bubbleM",
+                    .answers =
+                        {
+                            {"wantCap", {"cap1", "dez1"}},
+                            {"wantJuice", {FULL_GLASS, "dez1"}},
+                        },
+                },
+                {
+                    .name = "bubbleL",
+                    .answers =
+                        {
+                            {"wantJuice", {FULL_GLASS, "ziruz1"}},
+                            {"pickMe", {"ziruz1", "hitDoor"}},
+                            {"pickMe1", {"hitDoor", "hitPlace1"}},
+                        },
+                },
+            },
+        .hints = {{2, {"door"}}},
+        .glowing = {{"btnIcon.mc", "btnIcon"}},
     };
     return book;
 }

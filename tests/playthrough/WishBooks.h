@@ -7,5 +7,6 @@ namespace tovarin {
 /// What each level's wishes ask the player to do, as a child reads them from the pictures.
 const WishBook& homeWishes();
 const WishBook& mallWishes();
+const WishBook& roomWishes();
 
 } // namespace tovarin

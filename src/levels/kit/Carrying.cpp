@@ -56,7 +56,8 @@ bool Level::tryDrops(const std::vector<Drop>& drops, std::string_view label) {
 // The first row of that name whose wish, if it names one, is showing.
 void Level::pick(const std::string& name) {
     for (const Pick& row : _picks)
-        if (row.name == name && (!row.side || (row.side->nextAction == row.key && opened(*row.side)))) {
+        if (row.name == name &&
+            (!row.side || (row.side->nextAction == row.key && (!row.needsBubble || opened(*row.side))))) {
             row.act();
             return;
         }

@@ -67,6 +67,7 @@ void Level::onEnter(const Event&) {
     }
     if (levelPop)
         return;
+    firstSteps();
     attachHand();
     stopLoopSounds();
     if (canShow) {

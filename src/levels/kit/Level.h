@@ -59,6 +59,7 @@ struct Pick {
     RequestSide* side = nullptr; ///< None for a thing that can be picked whenever the hands are free.
     std::string key;
     std::function<void()> act;
+    bool needsBubble = true; ///< Some wishes are shown by a hint alone, and open no bubble.
 };
 
 /// The rules that every level shares: the frame loop and its clock, the wishes and their bubbles, carrying
@@ -82,6 +83,8 @@ public:
 protected:
     // ---- what each level supplies
     virtual void decideFirstAction() = 0;
+    /// The level's own first steps of a tick in which it plays.
+    virtual void firstSteps() {}
     /// Each tick until the first wish, with the count so far.
     virtual void introTick(int /*orderWait*/) {}
     /// The level's own counters, after the first wish.

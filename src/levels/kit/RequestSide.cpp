@@ -28,7 +28,7 @@ std::string_view RequestSide::growImpatient(Clip* pose, const MoodLadder& ladder
 }
 
 void RequestSide::startWaiting() {
-    if (bubble.child("hint").currentLabel().find("thinkAnim") != std::string::npos)
+    if (bubble.child("hint").currentLabel().find(thought) != std::string::npos)
         return;
     isWaiting = false;
     waitingTime = 0;

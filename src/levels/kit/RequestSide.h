@@ -44,6 +44,8 @@ public:
     bool showBubble = false;
     int bubbleCnt = 0;
     bool isWaiting = true; ///< No impatience runs.
+    /// A bubble whose picture is labelled with this shows a thought, which asks for nothing.
+    std::string thought = "thinkAnim";
     int waitingTime = 0;
 };
 

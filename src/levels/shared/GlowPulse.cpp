@@ -26,7 +26,8 @@ void GlowPulse::paint(const std::vector<DisplayObject*>& targets) const {
     const double step = static_cast<double>(glowCntI) / GLOW_FREQ * 0.8;
     const Glow gf{.colour = 0xffff00, .blur = step + 7, .strength = step, .quality = 3};
     for (DisplayObject* target : targets)
-        target->glow = gf;
+        if (target)
+            target->glow = gf;
 }
 
 void GlowPulse::clear(DisplayObject& target) {

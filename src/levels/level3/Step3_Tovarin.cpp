@@ -1,0 +1,371 @@
+// Level 3's scene and rules: what can be picked, where each thing goes, the hints, the moods of three askers,
+// and the laughs after which the story goes on. The story itself is in Story.cpp, the animations' frames in
+// Clips.cpp.
+
+#include "levels/level3/Step3_Tovarin.h"
+
+#include "levels/level3/Clips.h"
+#include "platform/Platform.h"
+#include "runtime/Stage.h"
+
+#include <array>
+
+namespace tovarin {
+
+namespace {
+
+constexpr std::array SOUND_KEYS = {
+    SoundKey{"coins", SOUND_RAYS_APPEAR},
+    SoundKey{"sob", SOUND_SOB},
+    SoundKey{"stopSob", SOUND_SOB, true},
+    SoundKey{"watch", SOUND_WATCH},
+    SoundKey{"click", SOUND_CLICK},
+    SoundKey{"laugh", SOUND_LAUGH},
+    SoundKey{"stopLaugh", SOUND_LAUGH, true},
+    SoundKey{"tense", SOUND_TENSED},
+    SoundKey{"cry", SOUND_CRY},
+    SoundKey{"drop", SOUND_DROP},
+    SoundKey{"stopCry", SOUND_CRY, true},
+    SoundKey{"clap", SOUND_CLAP},
+    SoundKey{"lWatch", SOUND_WATCHR},
+    SoundKey{"lTense", SOUND_TENSEDR},
+    SoundKey{"lSob", SOUND_SOBR},
+    SoundKey{"laughL", SOUND_LAUGHR},
+    SoundKey{"mWatch", SOUND_WATCHM},
+    SoundKey{"mTense", SOUND_TENSEDM},
+    SoundKey{"mSob", SOUND_SOBM},
+    SoundKey{"laughM", SOUND_LAUGHM},
+    SoundKey{"cap", SOUND_CAP},
+    SoundKey{"nock", SOUND_NOCK},
+    SoundKey{"door", SOUND_SLIDE},
+    SoundKey{"swish", SOUND_SWISH1},
+    SoundKey{"walk", SOUND_WALK},
+    SoundKey{"ok", SOUND_OK},
+    SoundKey{"kiss", SOUND_KISS},
+    SoundKey{"milk", SOUND_MILK},
+    SoundKey{"sorry", SOUND_OHNO},
+    SoundKey{"key", SOUND_KEY},
+    SoundKey{"appear", SOUND_APPEAR},
+    SoundKey{"surprise", SOUND_SURPRISE},
+    SoundKey{"highlight", SOUND_HIGHLIGHT},
+    SoundKey{"hello", SOUND_HELLO},
+    SoundKey{"hello1", SOUND_HELLO1},
+    SoundKey{"hello2", SOUND_HELLO2},
+    SoundKey{"talk", SOUND_TALK},
+    SoundKey{"mOk", SOUND_MOK},
+    SoundKey{"rOk", SOUND_ROK},
+    SoundKey{"stopTalk", SOUND_TALK, true},
+    SoundKey{"capR", SOUND_CAPR},
+    SoundKey{"splash", SOUND_SPLASH},
+};
+
+LevelRules roomRules() {
+    return {
+        .art = "levels/level3/room",
+        .seconds = 240,
+        .firstRequestAfter = 10,
+        .barFill = {.window = 27},
+        .grade = "greatjob",
+        .starSlot = &GlobalState::star3,
+        .soundKeys = SOUND_KEYS,
+        .moodSuffixes = {"", "2", "3", "4", "5"},
+        .blank = {"quilla1", "quilla2", "quilla3", "teacher", "ziruz2", "ziruz3", "dez2", "dez3"},
+        .silentAreas = {"hitBag", "hitStuff", "hitPlace", "hitDoor", "hitPlace1", "hitPlace2"},
+        .teardown = {"btnIcon", "quilla1", "quilla2", "quilla3", "teacher", "ziruz1", "ziruz2", "ziruz3",
+                     "dez1", "dez2", "dez3", "knockMc"},
+        .putAwayX = -700,
+    };
+}
+
+/// The friends' moods, with each one's own voice; they wait in two sets of clothes.
+MoodLadder friendLadder(std::string_view watch, std::string_view tense, std::string_view sob) {
+    return MoodLadder({{"normal", "watch", watch},
+                       {"watch", "tense", tense},
+                       {"tense", "sobbing", sob},
+                       {"sobbing", "tense", tense}},
+                      {}, {"", "1"});
+}
+MoodLadder friendFlyBack(std::string_view tense, std::string_view sob) {
+    return MoodLadder({{"normal", "tense", tense}, {"watch", "tense", tense}, {"tense", "sobbing", sob}}, {},
+                      {"", "1"});
+}
+
+bool within(std::string_view label, std::string_view part) {
+    return label.find(part) != std::string_view::npos;
+}
+
+constexpr int PENALTY_FRAMES = 2;
+constexpr int KNOCK_LOOK = 5, KNOCK_TICKS = 10, UPSET_TICKS = 20;
+
+} // namespace
+
+Step3_Tovarin::Step3_Tovarin(const Game& game)
+    : Level(game, "step3", roomRules()), quilla2(child("quilla2")),
+      ziruzLadder(friendLadder("lWatch", "lTense", "lSob")),
+      dezLadder(friendLadder("mWatch", "mTense", "mSob")), ziruzFlyBack(friendFlyBack("lTense", "lSob")),
+      dezFlyBack(friendFlyBack("mTense", "mSob")), glow([this] { playEffects("highlight"); }),
+      quilla1(child("quilla1")), quilla3(child("quilla3")), ziruz1(child("ziruz1")), ziruz2(child("ziruz2")),
+      ziruz3(child("ziruz3")), dez1(child("dez1")), dez2(child("dez2")), dez3(child("dez3")),
+      teacher(child("teacher")), door(child("door")), knockMc(child("knockMc")), mcNext(child("mcNext")),
+      bag(child("bag")), cap2(child("cap2")), mobile(child("mobile")), btnIcon(child("btnIcon")),
+      hitBag(child("hitBag")), hitStuff(child("hitStuff")), hitPlace(child("hitPlace")),
+      hitPlace1(child("hitPlace1")), hitPlace2(child("hitPlace2")), hitDoor(child("hitDoor")),
+      Dquilla(child("Dquilla")), Djodi1(child("Djodi1")) {
+    M = &addSide("bubbleM");
+    L = &addSide("bubbleL");
+    H->thought = "fr_think1";
+    currentQuilla = nullptr;
+    for (const char* thing : {"cloths", "scarf", "cap", "cap2", "bag", "mobile", "gogs", "jacket"})
+        child(thing).visible = false;
+    std::vector<ClipScript> scripts = level3Clips();
+    scripts.push_back(closingButtonScript());
+    addScripts(scripts);
+    setTables();
+}
+
+void Step3_Tovarin::init() {
+    Level::init();
+    currentDez = &dez1;
+    currentZiruz = &ziruz1;
+}
+
+void Step3_Tovarin::setTables() {
+    const auto take = [this] { attachDragObject(); };
+    const auto takeFull = [this] {
+        if (child(str).currentFrame() == 1)
+            attachDragObject();
+    };
+    std::vector<Pick> picks;
+    for (const char* item : {"cap1", "cloths", "jacket", "scarf", "cap", "cap2", "gogs", "mobile"})
+        picks.push_back({item, nullptr, "", take});
+    for (const char* glass : {"g1", "g2", "g3"})
+        picks.push_back({glass, nullptr, "", takeFull});
+    const std::vector<Pick> story = {
+        {"door", H, "openDoor", [this] { serveDoor(); }, false},
+        {"quilla1", H, "clickMe", [this] { serveWalkIn(); }},
+        {"quilla2", H, "pickMe", [this] { pickUpQuilla(quilla2, hitPlace, 5); }},
+        {"quilla3", H, "pickMe1", [this] { pickUpQuilla(quilla3, hitPlace2, 11); }},
+        {"ziruz1", L, "pickMe", [this] { pickUpFriends(ziruz1, dez1, 1, hitDoor, 7); }},
+        {"hitDoor", L, "pickMe1", [this] { pickUpFriends(ziruz2, dez2, 2, hitPlace1, 10); }},
+        {"hitBag", H, "dropBag", [this] { takeBag(); }},
+        {"btnIcon", H, "clickButton", [this] { closingTap(); }, false},
+    };
+    picks.insert(picks.end(), story.begin(), story.end());
+    setPicks(std::move(picks));
+
+    setCharacterProxies({"Dquilla", "Djodi1"});
+    setDrops(
+        {
+            {"Dquilla", "pickMe", H, nullptr, hitPlace, [this] { serveApology(); }},
+            {"Dquilla", "pickMe1", H, nullptr, hitPlace2, [this] { serveBackInside(); }},
+            {"Djodi1", "pickMe", L, nullptr, hitDoor, [this] { serveFriendsOut(); }},
+            {"Djodi1", "pickMe1", L, nullptr, hitPlace1, [this] { serveFriendsIn(); }},
+        },
+        {
+            // The bag goes down where it is to be unpacked, wherever she stands.
+            {"fr_bag", "dropBag", H, nullptr, hitStuff, [this] { serveBag(); }},
+            {"fr_cap1", "wantCap", M, nullptr, dez1, [this] { serveDezCap(); }},
+            {"fr_glass", "wantJuice", M, nullptr, dez1, [this] { serveJuice(dez1); }},
+            {"fr_glass", "wantJuice", L, nullptr, ziruz1, [this] { serveJuice(ziruz1); }},
+            {"fr_glass", "wantJuice", H, nullptr, quilla2, [this] { serveQuillaJuice(); }},
+            {"fr_cloths", "wantCloths", H, nullptr, quilla2, [this] { serveCloths(); }},
+            {"fr_jacket", "wantJacket", H, nullptr, quilla2, [this] { serveJacket(); }},
+            {"fr_scarf", "wantScarf", H, nullptr, quilla2, [this] { serveScarf(); }},
+            {"fr_cap", "wantCap", H, nullptr, quilla2, [this] { serveCap(); }},
+            {"fr_gogs", "wantGogs", H, nullptr, quilla2, [this] { serveGogs(); }},
+            {"fr_mobile", "wantMobile", H, nullptr, quilla2, [this] { serveMobile(); }},
+        });
+
+    setHappyRows({
+        {quilla2, "clap",
+         [this] {
+             sounds().stopSound(SOUND_CLAP);
+             resetPera(*H);
+             quilla2.gotoAndStop("fr_viewDez");
+             dez1.gotoAndStop("readyDiag");
+             ziruz1.gotoAndStop("fr_view1");
+         }},
+        {quilla2, "clap3",
+         [this] {
+             sounds().stopSound(SOUND_CLAP);
+             resetPera(*H);
+             quilla2.gotoAndStop("normal3");
+             H->ask("wantScarf");
+         }},
+        {quilla2, "laugh5",
+         [this] {
+             playEffects("stopLaugh");
+             resetPera(*H);
+             quilla2.gotoAndStop("normal5");
+             ziruz3.gotoAndStop("normal");
+             dez3.gotoAndStop("normal");
+             teacher.gotoAndStop("comeAnim");
+             playEffects("appear");
+         }},
+    });
+}
+
+// ---- the frame loop's own steps
+
+// Dez asks first, for her cap.
+void Step3_Tovarin::decideFirstAction() {
+    resetPera(*M);
+    M->ask("wantCap");
+}
+
+void Step3_Tovarin::firstSteps() {
+    if (!isGlow)
+        return;
+    std::vector<DisplayObject*> targets;
+    if (isGlow3)
+        targets.push_back(btnIcon.find("mc"));
+    glow.setGlow(targets);
+}
+
+// The opening: a swish, then the school's picture slides away.
+void Step3_Tovarin::introTick(int orderWait) {
+    if (orderWait == 2)
+        playEffects("swish");
+    else if (orderWait == 4)
+        mcNext.gotoAndPlay(2);
+}
+
+void Step3_Tovarin::levelTimers() {
+    if (isKnock) {
+        ++loopCnt;
+        if (loopCnt == KNOCK_LOOK) {
+            dez1.gotoAndStop("fr_view1");
+            ziruz1.gotoAndStop("fr_view1");
+        } else if (loopCnt == KNOCK_TICKS) {
+            loopCnt = 0;
+            isKnock = false;
+            resetPera(*H);
+            currentQuilla = &quilla1;
+            quilla1.gotoAndStop("ExpNormalBag");
+            door.childrenTakePresses = false;
+            H->nextAction = "openDoor";
+            hud.hand1.gotoAndStop(2);
+        }
+    }
+    if (isTense && ++loopCntH == UPSET_TICKS) {
+        quilla2.gotoAndStop("normal4");
+        loopCntH = 0;
+        isTense = false;
+        quilla2.takePressesAsWhole();
+        H->ask("pickMe");
+    }
+}
+
+// Each friend's sounds last as long as her look; Dez stays tense while she looks at the mess.
+void Step3_Tovarin::stopLoopSounds() {
+    stopQuillaLoopSounds();
+    struct Voice {
+        Clip* pose;
+        SoundId watch, sob, tense;
+        std::string_view tenseToo;
+    };
+    for (const Voice& voice : {Voice{currentZiruz, SOUND_WATCHR, SOUND_SOBR, SOUND_TENSEDR, {}},
+                               Voice{currentDez, SOUND_WATCHM, SOUND_SOBM, SOUND_TENSEDM, "fr_view2"}}) {
+        if (carries("Djodi1"))
+            for (const SoundId sound : {voice.watch, voice.sob, voice.tense})
+                sounds().stopSound(sound);
+        if (!voice.pose)
+            continue;
+        const std::string& label = voice.pose->currentLabel();
+        if (!within(label, "watch"))
+            sounds().stopSound(voice.watch);
+        if (!within(label, "sobbing"))
+            sounds().stopSound(voice.sob);
+        if (!within(label, "tense") && label != voice.tenseToo)
+            sounds().stopSound(voice.tense);
+    }
+}
+
+void Step3_Tovarin::moods() {
+    if (!H->isWaiting)
+        quillaReaction();
+    if (!M->isWaiting)
+        if (const std::string_view sound = M->growImpatient(currentDez, dezLadder); !sound.empty())
+            playEffects(sound);
+    if (!L->isWaiting)
+        if (const std::string_view sound = L->growImpatient(currentZiruz, ziruzLadder); !sound.empty())
+            playEffects(sound);
+}
+
+void Step3_Tovarin::hintFor(RequestSide& side) {
+    const std::string& key = side.nextAction;
+    if (&side == H) {
+        if (key == "clickMe")
+            hud.hand1.gotoAndStop(3);
+        else if (key == "dropBag")
+            hitBag.takesPresses = true;
+    } else if (&side == L) {
+        if (key == "pickMe") {
+            ziruz1.takePressesAsWhole();
+            hud.hand1.gotoAndStop(6);
+        } else if (key == "pickMe1") {
+            hud.hand1.gotoAndStop(9);
+            hitDoor.takesPresses = true;
+        }
+    }
+}
+
+// Any of the three glasses is carried as a glass.
+std::string Step3_Tovarin::proxyLabel(const std::string& name) const {
+    return name.size() == 2 && name[0] == 'g' ? "fr_glass" : "fr_" + name;
+}
+
+// A wrong drop costs everybody who waits.
+void Step3_Tovarin::flyBackPenalty() {
+    if (H->isWaiting && L->isWaiting && M->isWaiting)
+        return;
+    bar.lose(PENALTY_FRAMES);
+    if (!H->isWaiting) {
+        if (currentQuilla)
+            climb(*currentQuilla, flyBackLadder);
+        H->waitingTime = 0;
+    }
+    for (auto [side, pose, steps] :
+         {std::tuple{L, currentZiruz, &ziruzFlyBack}, {M, currentDez, &dezFlyBack}})
+        if (!side->isWaiting) {
+            if (pose)
+                climb(*pose, *steps);
+            side->waitingTime = 0;
+        }
+}
+
+void Step3_Tovarin::afterTaskUp() {
+    H->ask("wantMobile");
+}
+
+// No popup at the end of this level: the show goes on at once, with this level's clock, bar and points.
+void Step3_Tovarin::won() {
+    state.currentLevel = 4;
+    flow.startLevel();
+}
+
+void Step3_Tovarin::served(RequestSide& side) {
+    updateScoreBar();
+    resetPera(side);
+}
+
+// The next friend to be given juice; once both have had theirs, Quilla dresses.
+void Step3_Tovarin::decideRandom() {
+    if (arr2.empty())
+        return H->ask("wantCloths");
+    const auto index = static_cast<std::size_t>(platform().random() * static_cast<double>(arr2.size()));
+    const std::string who = arr2[index];
+    arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
+    (who == "dez" ? M : L)->ask("wantJuice");
+}
+
+void Step3_Tovarin::returnGlass() {
+    for (const char* name : {"g1", "g2", "g3"})
+        if (Clip& glass = child(name); !glass.visible) {
+            glass.visible = true;
+            glass.gotoAndStop("end");
+            return;
+        }
+}
+
+} // namespace tovarin
