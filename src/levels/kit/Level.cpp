@@ -33,7 +33,7 @@ std::vector<MoodLadder::FrameRung> flyBackFrameRungs() {
 
 Level::Level(const Game& game, std::string name, LevelRules levelRules)
     : Step_Tovarin(game, std::move(name), levelRules.art), rules(std::move(levelRules)), hud(*this),
-      clock(hud.txtTime, rules.seconds), bar(hud.gameBar, rules.barFill),
+      clock(hud.txtTime, rules.goesOn ? state.lTime : rules.seconds), bar(hud.gameBar, rules.barFill),
       ladder(waitingRungs(), waitingFrameRungs(), rules.moodSuffixes),
       flyBackLadder(flyBackRungs(), flyBackFrameRungs(), rules.moodSuffixes), Dobject(child("Dobject")) {
     // setScreen: what must be right before the level is first drawn.
@@ -46,6 +46,11 @@ Level::Level(const Game& game, std::string name, LevelRules levelRules)
         child(anchor).ignorePresses();
     H = &addSide("bubbleH");
     currentQuilla = &child("quilla1");
+    if (rules.goesOn) {
+        hud.gameBar.gotoAndStop(state.barFrame);
+        gameScore = state.scoreArr[state.currentLevel - 1].points;
+        hud.scoreText.setNumber(gameScore);
+    }
 }
 
 void Level::init() {
@@ -65,6 +70,7 @@ void Level::onEnter(const Event&) {
         hud.bigHand.x = HAND_PARKED_X;
         return;
     }
+    unlessPaused();
     if (levelPop)
         return;
     firstSteps();
@@ -80,8 +86,8 @@ void Level::onEnter(const Event&) {
     }
     levelTimers();
 
-    DisplayObject& soundPannel = *find("soundPannel");
-    soundPannel.takesPresses = dragObject != nullptr;
+    if (DisplayObject* soundPannel = find("soundPannel"))
+        soundPannel->takesPresses = dragObject != nullptr;
     if (dragObject) {
         hud.bigHand.visible = false;
         showHand = false;

@@ -33,6 +33,8 @@ struct LevelRules {
         steppingSources;             ///< Sources that show their item taken by a frame, not by hiding.
     std::optional<SoundId> ambience; ///< A loop that the end of the level stops first.
     double putAwayX = -300;          ///< Where carried things wait, out of sight, between trips.
+    /// The second level of an episode goes on with the first one's clock, happy bar and points.
+    bool goesOn = false;
 };
 
 /// One step of the story that waits for a laughing or clapping character: the first row whose clip shows its
@@ -83,6 +85,8 @@ public:
 protected:
     // ---- what each level supplies
     virtual void decideFirstAction() = 0;
+    /// Steps that run while the game is not paused, even under the level's end popup.
+    virtual void unlessPaused() {}
     /// The level's own first steps of a tick in which it plays.
     virtual void firstSteps() {}
     /// Each tick until the first wish, with the count so far.

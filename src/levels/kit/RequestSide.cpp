@@ -19,7 +19,7 @@ std::string_view RequestSide::growImpatient(Clip* pose, const MoodLadder& ladder
     if (!pose)
         return {};
     std::string_view sound;
-    if (waitingTime >= MOOD_STEP) {
+    if (waitingTime >= moodStep) {
         sound = ladder.climb(*pose);
         waitingTime = 0;
     }

@@ -44,6 +44,7 @@ public:
     bool showBubble = false;
     int bubbleCnt = 0;
     bool isWaiting = true; ///< No impatience runs.
+    int moodStep = MOOD_STEP;
     /// A bubble whose picture is labelled with this shows a thought, which asks for nothing.
     std::string thought = "thinkAnim";
     int waitingTime = 0;

@@ -1,0 +1,208 @@
+// Level 4's scene and rules: the story's taps and drops, the hints, the moods of the heroine and the teacher,
+// and the laughs after which the show goes on. The story itself is in Story.cpp, the animations' frames in
+// Clips.cpp.
+
+#include "levels/level4/Step4_Tovarin.h"
+
+#include "levels/level4/Clips.h"
+#include "platform/Platform.h"
+
+#include <array>
+
+namespace tovarin {
+
+namespace {
+
+constexpr std::array SOUND_KEYS = {
+    SoundKey{"coins", SOUND_RAYS_APPEAR},
+    SoundKey{"sob", SOUND_SOB},
+    SoundKey{"stopSob", SOUND_SOB, true},
+    SoundKey{"watch", SOUND_WATCH},
+    SoundKey{"click", SOUND_CLICK},
+    SoundKey{"laugh", SOUND_LAUGH},
+    SoundKey{"stopLaugh", SOUND_LAUGH, true},
+    SoundKey{"tense", SOUND_TENSED},
+    SoundKey{"cry", SOUND_CRY},
+    SoundKey{"drop", SOUND_DROP},
+    SoundKey{"stopCry", SOUND_CRY, true},
+    SoundKey{"clap", SOUND_CLAP},
+    SoundKey{"laughL", SOUND_LAUGHL},
+    SoundKey{"laughJ", SOUND_LAUGHJ},
+    SoundKey{"gClap", SOUND_GCLAP},
+    SoundKey{"cclap", SOUND_CCLAP},
+    SoundKey{"crowd", SOUND_CROWD},
+    SoundKey{"camera", SOUND_PHOTOC},
+    SoundKey{"photo", SOUND_PHOTO},
+    SoundKey{"walk", SOUND_WALK},
+    SoundKey{"kiss", SOUND_KISS},
+    SoundKey{"spacs", SOUND_CAPR},
+    SoundKey{"appear", SOUND_APPEAR},
+    SoundKey{"eveng", SOUND_GE},
+};
+
+LevelRules showRules() {
+    std::vector<std::string> cast;
+    for (const char* who : {"rozi", "dado"})
+        for (const char* place : {"1", "2", "3", "4", "5"})
+            cast.push_back(std::string(who) + place);
+    for (const char* who : {"quilla", "dez", "ziruz"})
+        for (const char* place : {"1", "2", "3"})
+            cast.push_back(std::string(who) + place);
+    std::vector<std::string> blank = cast;
+    blank.insert(blank.begin(), "teacher2");
+    std::vector<std::string> teardown = cast;
+    teardown.insert(teardown.begin(), {"teacher1", "teacher2"});
+    teardown.push_back("photoMc");
+    return {
+        .art = "levels/level4/show",
+        .firstRequestAfter = 10,
+        .barFill = {.window = 27},
+        .grade = "greatjob",
+        .starSlot = &GlobalState::star3,
+        .soundKeys = SOUND_KEYS,
+        .moodSuffixes = {""},
+        .blank = blank,
+        .silentAreas = {"hitPlace", "hitRozi", "hitDado", "hitPlace1", "hitPlace2"},
+        .teardown = teardown,
+        .ambience = std::nullopt,
+        .putAwayX = -700,
+        .goesOn = true,
+    };
+}
+
+// On the stage Quilla only glances about while she waits, and the teacher grows tense once, quietly.
+constexpr int TEACHER_PATIENCE = 70;
+
+} // namespace
+
+Step4_Tovarin::Step4_Tovarin(const Game& game)
+    : Level(game, "step4", showRules()),
+      glanceLadder({{"normal", "watch", "watch"}, {"watch", "normal", ""}}, {}, {""}),
+      teacherLadder({{"normal", "tense", ""}}, {}, {""}), teacher1(child("teacher1")),
+      teacher2(child("teacher2")), quilla1(child("quilla1")), quilla2(child("quilla2")),
+      quilla3(child("quilla3")), dado1(child("dado1")), dado2(child("dado2")), dado3(child("dado3")),
+      dado5(child("dado5")), rozi1(child("rozi1")), rozi2(child("rozi2")), rozi3(child("rozi3")),
+      rozi5(child("rozi5")), dez1(child("dez1")), dez2(child("dez2")), dez3(child("dez3")),
+      ziruz1(child("ziruz1")), ziruz2(child("ziruz2")), ziruz3(child("ziruz3")), Dteacher(child("Dteacher")),
+      Djodi(child("Djodi")), hitPlace(child("hitPlace")), hitPlace1(child("hitPlace1")),
+      hitPlace2(child("hitPlace2")), hitDado(child("hitDado")), hitRozi(child("hitRozi")),
+      btnSnap(child("btnSnap")) {
+    M = &addSide("bubbleM");
+    L = &addSide("bubbleL");
+    J = &addSide("bubbleJ");
+    R = &addSide("bubbleR");
+    M->moodStep = TEACHER_PATIENCE;
+    currentQuilla = nullptr;
+    btnSnap.visible = false;
+    addScripts(level4Clips());
+    setTables();
+}
+
+void Step4_Tovarin::init() {
+    Level::init();
+    playEffects("crowd");
+}
+
+void Step4_Tovarin::setTables() {
+    setPicks({
+        {"teacher1", M, "clickMe", [this] { greet(); }},
+        {"teacher1", M, "pickMe", [this] { pickUpTeacher(); }},
+        {"hitPlace2", H, "pickMe", [this] { pickUpFive(); }},
+        {"hitDado", L, "clickMe", [this] { walkPair(*L, hitDado, currentDado, dado1, dez1, dado2, dez2); }},
+        {"hitRozi", J, "clickMe",
+         [this] { walkPair(*J, hitRozi, currentRozi, rozi1, ziruz1, rozi2, ziruz2); }},
+        {"quilla1", H, "clickMe", [this] { walkQuilla(); }},
+        {"quilla2", H, "clickMe1", [this] { pose(); }},
+        {"ziruz2", R, "pickMe", [this] { pickUpGirls(); }},
+        {"rozi2", J, "pickMe", [this] { pickUpLastWalk(); }},
+    });
+    setCharacterProxies({"Dteacher", "Djodi"});
+    setDrops(
+        {
+            {"Dteacher", "pickMe", M, nullptr, hitPlace, [this] { serveTeacherOut(); }},
+            {"Djodi", "pickMe", J, nullptr, hitPlace1, [this] { serveLastWalk(); }},
+            {"Djodi", "pickMe", H, nullptr, hitPlace1, [this] { serveLine(); }},
+            {"Djodi", "pickMe", R, nullptr, hitPlace2, [this] { serveGirlsOut(); }},
+        },
+        {});
+
+    setHappyRows({
+        {quilla1, "clap",
+         [this] {
+             sounds().stopSound(SOUND_GCLAP);
+             H->waitingTime = 0;
+             H->isWaiting = true;
+             quilla1.gotoAndStop("normal");
+             const bool roziOnRamp = currentRozi == &rozi2, dadoOnRamp = currentDado == &dado2;
+             (roziOnRamp ? rozi2 : rozi1).gotoAndStop("normal");
+             (roziOnRamp ? ziruz2 : ziruz1).gotoAndStop("normal");
+             (dadoOnRamp ? dado2 : dado1).gotoAndStop("normal");
+             (dadoOnRamp ? dez2 : dez1).gotoAndStop("normal");
+             decideRandom();
+         }},
+        {quilla2, "laugh1",
+         [this] {
+             playEffects("stopLaugh");
+             sounds().stopSound(SOUND_CLAP);
+             H->waitingTime = 0;
+             H->isWaiting = true;
+             quilla2.gotoAndStop("normal1");
+             for (Clip* pose : {&ziruz2, &dez2, &rozi2, &dado2})
+                 pose->gotoAndStop("normal");
+             setBubble(*J, 203.05, 263, -1);
+             rozi2.takePressesAsWhole();
+             ziruz2.takePressesAsWhole();
+             R->ask("pickMe");
+         }},
+        {quilla2, "endLaugh",
+         [this] {
+             playEffects("stopLaugh");
+             btnSnap.visible = false;
+             child("photoMc").visible = false;
+             endWithLevelUp();
+         }},
+    });
+}
+
+void Step4_Tovarin::decideFirstAction() {
+    M->ask("clickMe");
+}
+
+void Step4_Tovarin::moods() {
+    if (!H->isWaiting)
+        quillaReaction(glanceLadder);
+    if (!M->isWaiting)
+        M->growImpatient(&teacher1, teacherLadder);
+}
+
+void Step4_Tovarin::hintFor(RequestSide& side) {
+    const std::string& key = side.nextAction;
+    if (&side == H && key == "pickMe")
+        hitPlace2.takesPresses = true;
+    else if (&side == M && key == "clickMe")
+        hud.hand1.gotoAndStop(2);
+    else if (&side == L && key == "clickMe")
+        hitDado.takesPresses = true;
+    else if (&side == J && key == "clickMe")
+        hitRozi.takesPresses = true;
+}
+
+// The next pair to walk; once both have, Quilla's turn.
+void Step4_Tovarin::decideRandom() {
+    if (arr2.empty()) {
+        quilla1.takePressesAsWhole();
+        return H->ask("clickMe");
+    }
+    const auto index = static_cast<std::size_t>(platform().random() * static_cast<double>(arr2.size()));
+    const std::string pair = arr2[index];
+    arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
+    (pair == "dado" ? L : J)->ask("clickMe");
+}
+
+void Step4_Tovarin::answered(RequestSide& side) {
+    side.bubble.gotoAndStop(1);
+    side.isWaiting = true;
+    side.waitingTime = 0;
+}
+
+} // namespace tovarin
