@@ -134,4 +134,43 @@ const WishBook& roomWishes() {
     return book;
 }
 
+// At the first show five ask: Quilla, the teacher, Dado, Rozi and the two girls together.
+const WishBook& showWishes() {
+    static const WishBook book{
+        .level = "level4",
+        .step = "step4",
+        .bubbles =
+            {
+                {
+                    .name = "bubbleH",
+                    .answers =
+                        {
+                            {"pickMe", {"hitPlace2", "hitPlace1"}},
+                            {"clickMe", {"quilla1"}},
+                            {"clickMe1", {"quilla2"}},
+                        },
+                },
+                {
+                    .name = "bubbleM",
+                    .answers =
+                        {
+                            {"clickMe", {"teacher1"}},
+                            {"pickMe", {"teacher1", "hitPlace"}},
+                        },
+                },
+                {.name = "bubbleL", .answers = {{"clickMe", {"hitDado"}}}},
+                {
+                    .name = "bubbleJ",
+                    .answers =
+                        {
+                            {"clickMe", {"hitRozi"}},
+                            {"pickMe", {"rozi2", "hitPlace1"}},
+                        },
+                },
+                {.name = "bubbleR", .answers = {{"pickMe", {"ziruz2", "hitPlace2"}}}},
+            },
+    };
+    return book;
+}
+
 } // namespace tovarin

@@ -8,5 +8,6 @@ namespace tovarin {
 const WishBook& homeWishes();
 const WishBook& mallWishes();
 const WishBook& roomWishes();
+const WishBook& showWishes();
 
 } // namespace tovarin
