@@ -115,7 +115,7 @@ void Player::answer(const WishBook& book, std::string_view wish, std::string_vie
 }
 
 void Player::answer(const Bubble& bubble, std::string_view wish) {
-    perform(bubble.answers.find(wish)->second, wish);
+    perform(bubble.answers.find(wish)->second, wish, bubble.name);
 }
 
 bool Player::followHints(const WishBook& book) {
@@ -150,7 +150,7 @@ Point Player::tapPlace(const std::string& alternatives) {
     }
 }
 
-void Player::perform(const Answer& what, std::string_view wish) {
+void Player::perform(const Answer& what, std::string_view wish, std::string_view asker) {
     if (onWish)
         onWish(wish);
     snap(std::string(wish));
@@ -167,6 +167,7 @@ void Player::perform(const Answer& what, std::string_view wish) {
         _game.tick();
     }
     served.emplace_back(wish);
+    askers.emplace_back(asker);
 }
 
 // The middle of the thing first, then outwards, until a whole fingertip there lands on it.

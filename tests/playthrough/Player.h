@@ -69,8 +69,8 @@ public:
     /// A picture of this moment in the storyboard, if one is being drawn.
     void snap(std::string_view what);
 
-    /// The wishes served, in order.
-    std::vector<std::string> served;
+    /// The wishes served, in order, and whose bubble showed each (empty for a hint or a glow).
+    std::vector<std::string> served, askers;
     /// What the task-up and level-up popups showed.
     std::vector<std::string> popups;
     /// Told of each wish before it is answered, for a test that wants to see the screen then.
@@ -83,7 +83,7 @@ private:
     std::optional<Wish> openWish(const WishBook& book);
     /// What the hand or a glow shows, when no bubble asks.
     bool followHints(const WishBook& book);
-    void perform(const Answer& what, std::string_view wish);
+    void perform(const Answer& what, std::string_view wish, std::string_view asker = {});
     /// The first of the alternatives that a fingertip can tap.
     Point tapPlace(const std::string& alternatives);
 
