@@ -4,6 +4,7 @@
 #include "platform/desktop/OpenLink.h"
 #include "platform/desktop/SaveDialog.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/system/Documents.h"
 #include "support/TempFolder.h"
 
 #include <csignal>
@@ -11,7 +12,9 @@
 
 #include <gmock/gmock.h>
 #include <jpeglib.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace tovarin {
 namespace {
@@ -54,10 +57,39 @@ TEST_F(Outside, ASaveMakesItsFolderAndNeverReplacesAFile) {
     EXPECT_EQ(documents.files().size(), 2u);
 }
 
-TEST_F(Outside, AFailedSaveSaysWhereAndWhyAndLeavesNothing) {
-    documents.write("shows", "a file where the folder should be");
-    platform.saveToDocuments("shows", "7.jpg", PHOTO);
+/// Root may write anywhere: for as long as this lives, the thread touches files as a stranger would.
+class AsStranger {
+public:
+    AsStranger() {
+        if (geteuid() == 0)
+            setfsuid(NOBODY);
+    }
+    ~AsStranger() {
+        if (geteuid() == 0)
+            setfsuid(0);
+    }
 
+private:
+    static constexpr uid_t NOBODY = 65534;
+};
+
+TEST_F(Outside, AFailedSaveSaysWhereAndWhyOnOneLineAndLeavesNothing) {
+    documents.write("shows", "a file where the folder should be");
+    documents.write("kept.jpg", "old");
+    documents.write("locked/kept.jpg", "old");
+    constexpr fs::perms READ_ONLY = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(documents.path, READ_ONLY | fs::perms::owner_write);
+    fs::permissions(documents.path / "locked", READ_ONLY);
+
+    testing::internal::CaptureStderr();
+    platform.saveToDocuments("shows", "7.jpg", PHOTO);
+    {
+        const AsStranger stranger;
+        platform.saveToDocuments("locked", "7.jpg", PHOTO);
+        platform.saveToDocuments("locked/first", "7.jpg", PHOTO);
+        saveFile(platform, documents.path / "locked/kept.jpg", PHOTO); // As the dialog does.
+    }
     // As on a full disk, the write breaks off halfway.
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -65,11 +97,27 @@ TEST_F(Outside, AFailedSaveSaysWhereAndWhyAndLeavesNothing) {
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     platform.saveToDocuments("", "8.jpg", std::vector<std::uint8_t>(2 << 20));
+    saveFile(platform, documents.path / "kept.jpg", std::vector<std::uint8_t>(2 << 20));
+    saveFile(platform, documents.path / "9.jpg", std::vector<std::uint8_t>(2 << 20));
     setrlimit(RLIMIT_FSIZE, &usual);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    fs::permissions(documents.path / "locked", fs::perms::owner_all);
 
-    EXPECT_THAT(platform.faults(), ElementsAre(AllOf(HasSubstr("shows/7.jpg"), HasSubstr("Not a directory")),
-                                               AllOf(HasSubstr("8.jpg"), HasSubstr("File too large"))));
-    EXPECT_THAT(documents.files(), ElementsAre("shows"));
+    const auto says = [](const std::string& file, const std::string& reason) {
+        return AllOf(HasSubstr(file), HasSubstr(reason));
+    };
+    EXPECT_THAT(platform.faults(),
+                ElementsAre(says("shows/7.jpg", "Not a directory"), says("locked/7.jpg", "Permission denied"),
+                            says("locked/first/7.jpg", "Permission denied"),
+                            says("locked/kept.jpg", "Permission denied"), says("8.jpg", "File too large"),
+                            says("kept.jpg", "File too large"), says("9.jpg", "File too large")));
+    std::string lines;
+    for (const std::string& fault : platform.faults())
+        lines += fault + "\n";
+    EXPECT_EQ(errors, lines);
+    EXPECT_THAT(documents.files(), ElementsAre("kept.jpg", "locked/kept.jpg", "shows"));
+    EXPECT_EQ(contentsOf(documents.path / "kept.jpg"), "old");
+    EXPECT_EQ(contentsOf(documents.path / "locked/kept.jpg"), "old");
     EXPECT_THAT(platform.savedFiles(), IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "game/hud/Hud.h"
 #include "runtime/Stage.h"
 #include "support/ArtBench.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -32,7 +33,7 @@ private:
 };
 
 /// The game's root on the headless platform, in the test's own hands: a host that records its views, and
-/// levels that follow a script.
+/// levels that follow a script unless the test builds its own. Photos go to a folder of its own.
 class RootBench : public testing::Test, private Host {
 protected:
     RootBench() {
@@ -55,13 +56,18 @@ protected:
     /// Starts a level from the menu, through the card's start button; its frame loop follows the script.
     void playLevel(int level, ScriptedLevel::Script levelScript);
 
-    PlatformWithArt platform;
+    TempFolder documents;
+    PlatformWithArt platform{{.documents = documents.path}};
     Stage stage{platform};
     std::vector<std::string> views;
     ScriptedLevel::Script script;
+    /// Builds the level in place of the scripted one.
+    std::function<std::unique_ptr<Step_Tovarin>(const Game& game)> ownLevel;
     Tovarin& root =
         stage.root().addChild(std::make_unique<Tovarin>(stage, asHost(), [this](const Game& game, int) {
-            return std::make_unique<ScriptedLevel>(game, script);
+            if (ownLevel)
+                return ownLevel(game);
+            return std::unique_ptr<Step_Tovarin>(std::make_unique<ScriptedLevel>(game, script));
         }));
 
 private:

@@ -69,6 +69,7 @@ struct Pick {
 /// its constants and its story; the kit calls it back where the story decides.
 class Level : public Step_Tovarin {
 public:
+    friend class Photo;
     Level(const Game& game, std::string name, LevelRules rules);
 
     void init() override;

@@ -6,7 +6,11 @@
 namespace tovarin {
 
 Snapshot::Snapshot(const DisplayObject& subject, PixelSize size) : _bitmap(size, WHITE) {
-    subject.stage().renderer().drawStill(subject, subject.stage().toScreen(), _bitmap.canvas());
+    drawOver(subject, _bitmap.canvas());
+}
+
+void Snapshot::drawOver(const DisplayObject& subject, const Canvas& canvas) {
+    subject.stage().renderer().drawStill(subject, subject.stage().toScreen(), canvas);
 }
 
 Rect Snapshot::bounds() const {

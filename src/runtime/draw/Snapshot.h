@@ -11,6 +11,11 @@ class DisplayObject;
 class Snapshot : public Image {
 public:
     Snapshot(const DisplayObject& subject, PixelSize size);
+    /// Pixels that were drawn before, kept as they are.
+    explicit Snapshot(Bitmap pixels) : _bitmap(std::move(pixels)) {}
+
+    /// Draws a display object and all that it holds over what the canvas shows, in the same way.
+    static void drawOver(const DisplayObject& subject, const Canvas& canvas);
 
     /// To be read only.
     Canvas pixels() const { return _bitmap.canvas(); }
