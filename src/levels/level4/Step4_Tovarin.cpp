@@ -85,16 +85,17 @@ Step4_Tovarin::Step4_Tovarin(const Game& game)
       rozi5(child("rozi5")), dez1(child("dez1")), dez2(child("dez2")), dez3(child("dez3")),
       ziruz1(child("ziruz1")), ziruz2(child("ziruz2")), ziruz3(child("ziruz3")), Dteacher(child("Dteacher")),
       Djodi(child("Djodi")), hitPlace(child("hitPlace")), hitPlace1(child("hitPlace1")),
-      hitPlace2(child("hitPlace2")), hitDado(child("hitDado")), hitRozi(child("hitRozi")),
-      btnSnap(child("btnSnap")) {
+      hitPlace2(child("hitPlace2")), hitDado(child("hitDado")), hitRozi(child("hitRozi")) {
     M = &addSide("bubbleM");
     L = &addSide("bubbleL");
     J = &addSide("bubbleJ");
     R = &addSide("bubbleR");
     M->moodStep = TEACHER_PATIENCE;
     currentQuilla = nullptr;
-    btnSnap.visible = false;
-    addScripts(level4Clips());
+    photo.btnSnap.visible = false;
+    std::vector<ClipScript> scripts = level4Clips();
+    scripts.push_back(photo.script());
+    addScripts(scripts);
     setTables();
 }
 
@@ -157,11 +158,16 @@ void Step4_Tovarin::setTables() {
         {quilla2, "endLaugh",
          [this] {
              playEffects("stopLaugh");
-             btnSnap.visible = false;
-             child("photoMc").visible = false;
+             photo.hide();
              endWithLevelUp();
          }},
     });
+}
+
+// The camera and the photo answer their own taps.
+void Step4_Tovarin::pick(const std::string& name) {
+    if (!photo.pick(name))
+        Level::pick(name);
 }
 
 void Step4_Tovarin::decideFirstAction() {

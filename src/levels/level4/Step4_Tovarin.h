@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/kit/Level.h"
+#include "levels/shared/Photo.h"
 
 namespace tovarin {
 
@@ -35,6 +36,9 @@ public:
 
 private:
     void decideFirstAction() override;
+    void unlessPaused() override { photo.glowStep(); }
+    void firstSteps() override { photo.coolDown(); }
+    void pick(const std::string& name) override;
     void moods() override;
     void hintFor(RequestSide& side) override;
     void afterTaskUp() override {}
@@ -74,7 +78,9 @@ private:
     Clip &teacher1, &teacher2, &quilla1, &quilla2, &quilla3;
     Clip &dado1, &dado2, &dado3, &dado5, &rozi1, &rozi2, &rozi3, &rozi5;
     Clip &dez1, &dez2, &dez3, &ziruz1, &ziruz2, &ziruz3;
-    Clip &Dteacher, &Djodi, &hitPlace, &hitPlace1, &hitPlace2, &hitDado, &hitRozi, &btnSnap;
+    Clip &Dteacher, &Djodi, &hitPlace, &hitPlace1, &hitPlace2, &hitDado, &hitRozi;
+    /// The girls' bubble stays in a photo.
+    Photo photo{*this, Photo::hiddenWith({"bubbleH", "bubbleL", "bubbleJ", "bubbleM"}), saveThroughDialog()};
 
     std::vector<std::string> arr2; ///< The pairs still to walk.
 };

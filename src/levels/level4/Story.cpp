@@ -50,7 +50,7 @@ void Step4_Tovarin::serveTeacherOut() {
 
 void Step4_Tovarin::mamWent() {
     teacher2.gotoAndStop("blank");
-    btnSnap.visible = true;
+    photo.btnSnap.visible = true;
     flow.setTrackVolume(MUSIC_INGAME4, 90);
     state.musicFlag = false;
     for (Clip* child : {&quilla3, &dado3, &rozi3, &dez3, &ziruz3})
