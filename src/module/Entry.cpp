@@ -1,6 +1,8 @@
 #include "game/Tovarin.h"
 #include "levels/level1/Step1_Tovarin.h"
 #include "levels/level2/Step2_Tovarin.h"
+#include "levels/level3/Step3_Tovarin.h"
+#include "levels/level4/Step4_Tovarin.h"
 
 namespace tovarin {
 
@@ -13,6 +15,10 @@ std::unique_ptr<Step_Tovarin> createLevel(const Game& game, int number) {
         return std::make_unique<Step1_Tovarin>(game);
     case 2:
         return std::make_unique<Step2_Tovarin>(game);
+    case 3:
+        return std::make_unique<Step3_Tovarin>(game);
+    case 4:
+        return std::make_unique<Step4_Tovarin>(game);
     default:
         return nullptr;
     }

@@ -193,9 +193,19 @@ Point Player::freePlace(std::string_view path, double square) {
                 if (const Point place = box.centre() + Point{dx, dy}; free(place))
                     return place;
             }
-    const DisplayObject* cover = _game.hit(box.centre());
+    // Say what covers the square round the middle, to show where the art must give room.
+    std::string covers;
+    for (double dy = -square / 2; dy <= square / 2 && covers.empty(); dy += square / 8)
+        for (double dx = -square / 2; dx <= square / 2 && covers.empty(); dx += square / 8)
+            if (const DisplayObject* target = _game.hit(box.centre() + Point{dx, dy});
+                !target || !target->isWithin(*object))
+                covers = (target ? target->name : std::string("nothing")) + " at " +
+                         std::to_string(int(box.centre().x + dx)) + "," +
+                         std::to_string(int(box.centre().y + dy));
     throw std::runtime_error("No free " + std::to_string(int(square)) + " square on " + std::string(path) +
-                             "; its middle reaches " + (cover ? cover->name : "nothing"));
+                             " (" + std::to_string(int(box.x)) + "," + std::to_string(int(box.y)) + " " +
+                             std::to_string(int(box.width)) + "x" + std::to_string(int(box.height)) +
+                             "): " + covers);
 }
 
 Point Player::dropPlace(std::string_view path) {

@@ -52,5 +52,49 @@ TEST(Playthrough, TheFirstTwoLevelsAreWonInEveryOrderOfTheirChoicesAndLeadToTheT
     EXPECT_THAT(firstAtTheCapWall, UnorderedElementsAre("wantCap", "wantScarf"));
 }
 
+/// Episode 3: the friends' room hands over to the first show, whose level-up leads to the fifth card.
+TEST(Playthrough, TheThirdEpisodeIsWonInEveryOrderOfItsChoicesAndLeadsToTheFifthCard) {
+    std::set<std::string> firstJuice, firstPair;
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        HeadlessGame game({.seed = seed});
+        game.passPreloader();
+        Player player(game, "seed" + std::to_string(seed));
+        player.startFromMenu();
+        ASSERT_TRUE(player.playLevel(homeWishes()));
+        player.startFromMenu();
+        ASSERT_TRUE(player.playLevel(mallWishes()));
+        player.startFromMenu();
+
+        player.served.clear();
+        player.askers.clear();
+        ASSERT_TRUE(player.playLevel(roomWishes()));
+        ASSERT_TRUE(game.get("step4")) << "the show follows at once";
+        EXPECT_EQ(game.text("scoreText"), "1800");
+        EXPECT_EQ(player.served.size(), 18u);
+        const auto firstOf = [&](std::string_view wish, std::initializer_list<std::string_view> bubbles) {
+            for (std::size_t step = 0; step < player.served.size(); ++step)
+                if (player.served[step] == wish &&
+                    std::ranges::find(bubbles, player.askers[step]) != bubbles.end())
+                    return player.askers[step];
+            return std::string();
+        };
+        firstJuice.insert(firstOf("wantJuice", {"bubbleL", "bubbleM"}));
+
+        player.served.clear();
+        player.popups.clear();
+        player.askers.clear();
+        ASSERT_TRUE(player.playLevel(showWishes()));
+        EXPECT_EQ(player.served.size(), 9u);
+        firstPair.insert(firstOf("clickMe", {"bubbleL", "bubbleJ"}));
+        ASSERT_EQ(player.popups.size(), 1u);
+        EXPECT_THAT(player.popups[0], StartsWith("levelUp 2700 "));
+        ASSERT_TRUE(game.get("tutorial"));
+        EXPECT_EQ(game.clip("tutorial").currentFrame(), 5);
+    }
+    EXPECT_THAT(firstJuice, UnorderedElementsAre("bubbleL", "bubbleM"));
+    EXPECT_THAT(firstPair, UnorderedElementsAre("bubbleL", "bubbleJ"));
+}
+
 } // namespace
 } // namespace tovarin

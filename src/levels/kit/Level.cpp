@@ -35,7 +35,9 @@ Level::Level(const Game& game, std::string name, LevelRules levelRules)
     : Step_Tovarin(game, std::move(name), levelRules.art), rules(std::move(levelRules)), hud(*this),
       clock(hud.txtTime, rules.goesOn ? state.lTime : rules.seconds), bar(hud.gameBar, rules.barFill),
       ladder(waitingRungs(), waitingFrameRungs(), rules.moodSuffixes),
-      flyBackLadder(flyBackRungs(), flyBackFrameRungs(), rules.moodSuffixes), Dobject(child("Dobject")) {
+      flyBackLadder(flyBackRungs(), flyBackFrameRungs(), rules.moodSuffixes),
+      _noThings(find("Dobject") ? nullptr : std::make_unique<Clip>(game.stage, "Dobject")),
+      Dobject(_noThings ? *_noThings : child("Dobject")) {
     // setScreen: what must be right before the level is first drawn.
     for (const std::string& pose : rules.blank)
         if (Clip* clip = dynamic_cast<Clip*>(find(pose))) {

@@ -178,6 +178,8 @@ protected:
 
     RequestSide* H = nullptr; ///< The heroine.
     Clip* currentQuilla = nullptr;
+    /// What carries things in a level that has things to carry; a level without any has an empty one.
+    std::unique_ptr<Clip> _noThings;
     Clip& Dobject;
 
     int gameScore = 0;
