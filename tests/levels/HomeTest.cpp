@@ -10,8 +10,7 @@ protected:
     Home() {
         game.passPreloader();
         game.tap("BtnPlay");
-        while (!game.placeToTap("btnStart"))
-            game.tick();
+        game.tickUntil([&] { return game.placeToTap("btnStart").has_value(); }, 100);
         game.tick(10);
         game.tap("btnStart");
     }
@@ -47,8 +46,7 @@ TEST_F(Home, TheFirstWishOpensOnTheNinthTickAndTheClockLosesItsFirstSecondOnTheT
 }
 
 TEST_F(Home, AWishLeftWaitingClimbsEverySixtyTicksWithItsSoundsAndThenSwings) {
-    while (!game.clip("bubbleH").isAt("canAct"))
-        game.tick();
+    ASSERT_TRUE(game.tickUntil([&] { return game.clip("bubbleH").isAt("canAct"); }));
     std::vector<std::pair<int, std::string>> looks;
     std::string last = quilla1().currentLabel();
     for (int tick = 1; tick <= 241; ++tick) {
@@ -90,8 +88,7 @@ TEST_F(Home, AWrongDropFliesHomeAndCostsAWaitingHeroineAMoodAndTwoFramesOfTheBar
 TEST_F(Home, AThingInTheAirWhenTheTaskUpOpensStillLandsAtHome) {
     ASSERT_TRUE(player.playUntil(homeWishes(), "pickMe"));
     player.answer(homeWishes(), "pickMe");
-    while (!game.clip("quilla3").isAt("laugh1"))
-        game.tick();
+    ASSERT_TRUE(game.tickUntil([&] { return game.clip("quilla3").isAt("laugh1"); }));
     // The laugh lasts twenty ticks; the pen leaves a few before the popup and is still flying when it opens.
     game.tick(14);
     tap("pen");
@@ -111,8 +108,7 @@ TEST_F(Home, AThingInTheAirWhenTheTaskUpOpensStillLandsAtHome) {
 TEST_F(Home, TwoPressesOnNextGiveOneStarAtOnce) {
     ASSERT_TRUE(player.playUntil(homeWishes(), "pickMe"));
     player.answer(homeWishes(), "pickMe");
-    while (!game.clip("taskUp").isAt("end"))
-        game.tick();
+    ASSERT_TRUE(game.tickUntil([&] { return game.clip("taskUp").isAt("end"); }));
     const Point next = player.freePlace("taskUp.btnNextTS");
     game.press(next);
     game.tick();
@@ -153,8 +149,7 @@ TEST_F(Home, TheTimeRunningOutPutsTheCarriedHeroineDown) {
     ASSERT_TRUE(player.playUntil(homeWishes(), "pickMe"));
     tap("quilla1.hit");
     ASSERT_EQ(game.clip("hand1").currentFrame(), 2) << "she is on the finger";
-    while (game.get("container"))
-        game.tick();
+    ASSERT_TRUE(game.tickUntil([&] { return !game.get("container"); }));
     EXPECT_TRUE(game.get("youLose"));
 }
 

@@ -50,6 +50,12 @@ std::optional<Point> HeadlessGame::placeToTap(std::string_view path) {
     return std::nullopt;
 }
 
+bool HeadlessGame::tickUntil(const std::function<bool()>& test, int most) {
+    for (int ticks = 0; ticks < most && !test(); ++ticks)
+        tick();
+    return test();
+}
+
 void HeadlessGame::tap(std::string_view path) {
     const DisplayObject& object = expect<DisplayObject>(get(path), path);
     if (const std::optional<Point> place = placeToTap(path))

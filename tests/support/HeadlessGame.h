@@ -26,6 +26,9 @@ public:
     /// Presses an object as a finger would. If it is missing, hidden or covered, the test ends there.
     void tap(std::string_view path);
 
+    /// Ticks until the test holds, a level's whole clock at most. False if it never did.
+    bool tickUntil(const std::function<bool()>& test, int most = 25 * 400);
+
     bool faultsExpected = false;
 
 private:
