@@ -71,31 +71,28 @@ LevelRules showRules() {
 }
 
 // On the stage Quilla only glances about while she waits, and the teacher grows tense once, quietly.
-constexpr int TEACHER_PATIENCE = 70;
+ShowRules firstShow() {
+    return {
+        .teacherPatience = 70,
+        .track = MUSIC_INGAME4,
+        .musicVolume = 90,
+        .entrance = "quilla3",
+        .lineBubble = {404.6, 223},
+        .photoBubbles = {"bubbleH", "bubbleL", "bubbleJ", "bubbleM"},
+        .save = saveThroughDialog(),
+    };
+}
 
 } // namespace
 
 Step4_Tovarin::Step4_Tovarin(const Game& game)
-    : Level(game, "step4", showRules()),
+    : ShowLevel(game, "step4", showRules(), firstShow()),
       glanceLadder({{"normal", "watch", "watch"}, {"watch", "normal", ""}}, {}, {""}),
-      teacherLadder({{"normal", "tense", ""}}, {}, {""}), teacher1(child("teacher1")),
-      teacher2(child("teacher2")), quilla1(child("quilla1")), quilla2(child("quilla2")),
-      quilla3(child("quilla3")), dado1(child("dado1")), dado2(child("dado2")), dado3(child("dado3")),
-      dado5(child("dado5")), rozi1(child("rozi1")), rozi2(child("rozi2")), rozi3(child("rozi3")),
-      rozi5(child("rozi5")), dez1(child("dez1")), dez2(child("dez2")), dez3(child("dez3")),
-      ziruz1(child("ziruz1")), ziruz2(child("ziruz2")), ziruz3(child("ziruz3")), Dteacher(child("Dteacher")),
-      Djodi(child("Djodi")), hitPlace(child("hitPlace")), hitPlace1(child("hitPlace1")),
-      hitPlace2(child("hitPlace2")), hitDado(child("hitDado")), hitRozi(child("hitRozi")) {
-    M = &addSide("bubbleM");
-    L = &addSide("bubbleL");
-    J = &addSide("bubbleJ");
+      quilla2(child("quilla2")), dado5(child("dado5")), rozi5(child("rozi5")) {
     R = &addSide("bubbleR");
-    M->moodStep = TEACHER_PATIENCE;
-    currentQuilla = nullptr;
+    heroineLadder = &glanceLadder;
     photo.btnSnap.visible = false;
-    std::vector<ClipScript> scripts = level4Clips();
-    scripts.push_back(photo.script());
-    addScripts(scripts);
+    addScripts(level4Clips());
     setTables();
 }
 
@@ -109,9 +106,8 @@ void Step4_Tovarin::setTables() {
         {"teacher1", M, "clickMe", [this] { greet(); }},
         {"teacher1", M, "pickMe", [this] { pickUpTeacher(); }},
         {"hitPlace2", H, "pickMe", [this] { pickUpFive(); }},
-        {"hitDado", L, "clickMe", [this] { walkPair(*L, hitDado, currentDado, dado1, dez1, dado2, dez2); }},
-        {"hitRozi", J, "clickMe",
-         [this] { walkPair(*J, hitRozi, currentRozi, rozi1, ziruz1, rozi2, ziruz2); }},
+        {"hitDado", L, "clickMe", [this] { walkDado(); }},
+        {"hitRozi", J, "clickMe", [this] { walkRozi(); }},
         {"quilla1", H, "clickMe", [this] { walkQuilla(); }},
         {"quilla2", H, "clickMe1", [this] { pose(); }},
         {"ziruz2", R, "pickMe", [this] { pickUpGirls(); }},
@@ -164,21 +160,8 @@ void Step4_Tovarin::setTables() {
     });
 }
 
-// The camera and the photo answer their own taps.
-void Step4_Tovarin::pick(const std::string& name) {
-    if (!photo.pick(name))
-        Level::pick(name);
-}
-
 void Step4_Tovarin::decideFirstAction() {
     M->ask("clickMe");
-}
-
-void Step4_Tovarin::moods() {
-    if (!H->isWaiting)
-        quillaReaction(glanceLadder);
-    if (!M->isWaiting)
-        M->growImpatient(&teacher1, teacherLadder);
 }
 
 void Step4_Tovarin::hintFor(RequestSide& side) {
@@ -193,22 +176,10 @@ void Step4_Tovarin::hintFor(RequestSide& side) {
         hitRozi.takesPresses = true;
 }
 
-// The next pair to walk; once both have, Quilla's turn.
-void Step4_Tovarin::decideRandom() {
-    if (arr2.empty()) {
-        quilla1.takePressesAsWhole();
-        return H->ask("clickMe");
-    }
-    const auto index = static_cast<std::size_t>(platform().random() * static_cast<double>(arr2.size()));
-    const std::string pair = arr2[index];
-    arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
-    (pair == "dado" ? L : J)->ask("clickMe");
-}
-
-void Step4_Tovarin::answered(RequestSide& side) {
-    side.bubble.gotoAndStop(1);
-    side.isWaiting = true;
-    side.waitingTime = 0;
+// Both pairs have walked: Quilla's turn.
+void Step4_Tovarin::afterPairs() {
+    quilla1.takePressesAsWhole();
+    H->ask("clickMe");
 }
 
 } // namespace tovarin

@@ -4,110 +4,18 @@
 
 namespace tovarin {
 
-// ---- 1 to 4: the teacher welcomes everybody, and is carried off the stage.
-
-void Step4_Tovarin::greet() {
-    answered(*M);
-    hud.hand1.gotoAndStop(1);
-    updateScoreBar();
-    teacher1.gotoAndStop("talkAnim");
-}
-
-void Step4_Tovarin::mamTalkDone() {
-    teacher1.gotoAndStop("normal");
-    M->waitingTime = 0;
-    M->ask("pickMe");
-}
-
-void Step4_Tovarin::pickUpTeacher() {
-    answered(*M);
-    hud.hand1.gotoAndStop(1);
-    teacher1.gotoAndStop("blank");
-    teacher1.x = -500;
-    carryGroup(Dteacher, 1, hitPlace, 3);
-}
-
-void Step4_Tovarin::carryGroup(Clip& proxy, int frame, Clip& place, int hint) {
-    carry(proxy);
-    proxy.gotoAndStop(frame);
-    place.takesPresses = true;
-    hud.hand1.gotoAndStop(hint);
-}
-
-void Step4_Tovarin::putDown(Clip& place) {
-    place.ignorePresses();
-    hud.hand1.gotoAndStop(1);
-    updateScoreBar();
-}
-
-void Step4_Tovarin::serveTeacherOut() {
-    putDown(hitPlace);
-    teacher2.gotoAndStop("goAnim");
-    playEffects("appear");
-}
-
-// ---- 5 to 8: the music comes up, the five come in and are led to the line.
-
-void Step4_Tovarin::mamWent() {
-    teacher2.gotoAndStop("blank");
-    photo.btnSnap.visible = true;
-    flow.setTrackVolume(MUSIC_INGAME4, 90);
-    state.musicFlag = false;
-    for (Clip* child : {&quilla3, &dado3, &rozi3, &dez3, &ziruz3})
-        child->gotoAndStop("comeAnim");
-    playEffects("appear");
-    playEffects("cclap");
-}
+// ---- 1 to 8 are the opening that both shows share; then the five stand at the entrance.
 
 void Step4_Tovarin::startShow() {
-    for (Clip* child : {&quilla3, &dado3, &rozi3, &dez3, &ziruz3})
+    for (Clip* child : {&quillaIn, &dado3, &rozi3, &dez3, &ziruz3})
         child->gotoAndStop("normal");
-    currentQuilla = &quilla3;
+    currentQuilla = &quillaIn;
     H->bubble.setScale(0.8, 0.8);
     H->bubble.moveTo({389.7, 171});
     H->ask("pickMe");
 }
 
-void Step4_Tovarin::pickUpFive() {
-    answered(*H);
-    for (Clip* child : {&quilla3, &dado3, &dez3, &ziruz3, &rozi3})
-        child->gotoAndStop("blank");
-    sounds().stopSound(SOUND_WATCH);
-    currentQuilla = nullptr;
-    carryGroup(Djodi, 2, hitPlace1, 4);
-}
-
-void Step4_Tovarin::serveLine() {
-    putDown(hitPlace1);
-    H->bubble.setScale(1, 1);
-    H->bubble.moveTo({404.6, 223});
-    for (Clip* child : {&ziruz1, &rozi1, &dez1, &dado1, &quilla1})
-        child->gotoAndStop("normal");
-    playEffects("camera");
-    currentDado = &dado1;
-    currentQuilla = &quilla1;
-    currentRozi = &rozi1;
-    arr2 = {"dado", "rozi"};
-    decideRandom();
-}
-
-// ---- 9 to 11: the two pairs walk the ramp, and everybody claps for them.
-
-void Step4_Tovarin::walkPair(RequestSide& side, Clip& hit, Clip*& current, Clip& boy, Clip& girl,
-                             Clip& boyOnRamp, Clip& girlOnRamp) {
-    side.bubble.gotoAndStop(1);
-    updateScoreBar();
-    side.isWaiting = true;
-    side.waitingTime = 0;
-    hit.ignorePresses();
-    current = nullptr;
-    boy.gotoAndStop("blank");
-    girl.gotoAndStop("blank");
-    boyOnRamp.gotoAndStop("walkAnim");
-    girlOnRamp.gotoAndStop("walkAnim");
-    playEffects("walk");
-    playEffects("cclap");
-}
+// ---- 9 to 11: when a pair has walked, everybody claps for it.
 
 void Step4_Tovarin::pairClaps(Clip& boy1, Clip& girl1, Clip& boy2, Clip& girl2) {
     Clip& boy = arr2.empty() ? boy2 : boy1;
