@@ -41,17 +41,13 @@ constexpr auto SHOW = R"(<svg>
 </svg>)";
 
 /// A level that does nothing but take photos, wired as the shows wire their camera.
-class ShowLevel final : public Level {
+class BenchShow final : public Level {
 public:
-    ShowLevel(const Game& game, PhotoSaver save)
-        : Level(game, "show", {.art = "bench/show", .starSlot = &GlobalState::star3}),
+    BenchShow(const Game& game, PhotoSaver save)
+        : Level(game, "show",
+                {.art = "bench/show", .starSlot = &GlobalState::star3, .teardown = {"photoMc"}}),
           photo(*this, Photo::hiddenWith({"bubbleH", "bubbleL", "bubbleJ", "bubbleM"}), std::move(save)) {
         addScripts({photo.script()});
-    }
-
-    void removeLoopSounds() override {
-        Level::removeLoopSounds();
-        photo.teardown();
     }
 
     Photo photo;
@@ -113,7 +109,7 @@ protected:
     PhotoTest() {
         platform.files["bench/show.svg"] = SHOW;
         ownLevel = [this](const Game& game) {
-            auto made = std::make_unique<ShowLevel>(game, save);
+            auto made = std::make_unique<BenchShow>(game, save);
             level = made.get();
             return made;
         };
@@ -129,7 +125,7 @@ protected:
     std::string expectedName() const { return std::to_string(platform.sinceEpoch().count()) + ".jpg"; }
 
     PhotoSaver save = saveIntoDocuments("zoreQuillaGames");
-    ShowLevel* level = nullptr;
+    BenchShow* level = nullptr;
 };
 
 TEST_F(PhotoTest, ThePhotoIsTheFrozenSceneWithoutTheHiddenHudAndIsSavedAsItsTime) {

@@ -165,10 +165,6 @@ void Photo::hide() {
     photoMc.visible = false;
 }
 
-void Photo::teardown() {
-    photoMc.gotoAndStop(1);
-}
-
 Clip* Photo::photoClip() const {
     return dynamic_cast<Clip*>(photoMc.find("mc"));
 }

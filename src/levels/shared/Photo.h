@@ -35,7 +35,7 @@ PhotoSaver saveIntoDocuments(std::string folder);
 /// camera comes back, though it ignores taps for a few ticks.
 ///
 /// The level owns one, hands its picks to `pick`, gives its frame loop `glowStep` and `coolDown`, adds
-/// `script()` to its scripts and calls `teardown` when it goes.
+/// `script()` to its scripts, and sends `photoMc` back to frame 1 when it goes.
 class Photo {
 public:
     static constexpr PixelSize SIZE{700, 550};
@@ -62,7 +62,6 @@ public:
     void coolDown();
     /// The level is over: the camera and the photo go, saved or not.
     void hide();
-    void teardown();
 
     // The steps, in the order of a photo's life.
     void setPera();
