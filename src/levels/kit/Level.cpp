@@ -106,6 +106,7 @@ void Level::onEnter(const Event&) {
         gameOver(LevelEnd::TimeOut);
         return;
     }
+    afterClock();
     happyPause();
     bar.tick();
     for (RequestSide& side : _sides)
@@ -131,6 +132,7 @@ void Level::onDown(const Event& press) {
     pressButton(str);
     if (t1.playing() || !parent())
         return;
+    dropFirst();
     if (dragObject && std::ranges::find(_characterProxies, dragObject->name) != _characterProxies.end())
         checkAct();
     if (dragObject)

@@ -18,12 +18,13 @@ namespace tovarin {
 /// What makes one level's use of the kit its own. Every level fills one of these; the kit reads nothing else.
 struct LevelRules {
     std::string art;
-    int seconds = 240;            ///< On the clock at the start.
-    int firstRequestAfter = 5;    ///< Ticks before the first wish.
-    BarFill barFill;              ///< What a serve does to the happy bar.
-    std::string grade;            ///< The task-up popup's praise.
-    int GlobalState::*starSlot;   ///< Where the episode's rating is kept.
-    bool selectionOnNext = false; ///< The level-up's Next button clicks.
+    int seconds = 240;              ///< On the clock at the start.
+    int firstRequestAfter = 5;      ///< Ticks before the first wish.
+    BarFill barFill;                ///< What a serve does to the happy bar.
+    std::string grade;              ///< The task-up popup's praise.
+    int GlobalState::*starSlot;     ///< Where the episode's rating is kept.
+    bool selectionOnNext = false;   ///< The level-up's Next button clicks.
+    bool selectionOnTaskUp = false; ///< So does the task-up's.
     std::span<const SoundKey> soundKeys;
     std::vector<std::string> moodSuffixes;
     std::vector<std::string> blank;       ///< Pose clips hidden and deaf at the start.
@@ -94,6 +95,10 @@ protected:
     virtual void introTick(int /*orderWait*/) {}
     /// The level's own counters, after the first wish.
     virtual void levelTimers() {}
+    /// Right after the clock's step.
+    virtual void afterClock() {}
+    /// Drops that a level tests before the character's and the item's.
+    virtual void dropFirst() {}
     /// Whether the clock counts now.
     virtual bool clockRuns() const { return true; }
     /// Each tick: the looping mood sounds stop once their looks are gone.

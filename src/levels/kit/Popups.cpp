@@ -46,6 +46,8 @@ void Level::callTaskUp() {
 void Level::nextOnTaskUp() {
     if (!hud.taskUp.isAt("end"))
         return;
+    if (rules.selectionOnTaskUp)
+        sounds().playSound(SOUND_SELECTION);
     if (std::exchange(isClick, false))
         setTweenValue();
     else if (isTaskUp)

@@ -5,6 +5,7 @@
 #include "levels/level3/Step3_Tovarin.h"
 
 #include "levels/level3/Clips.h"
+#include "levels/shared/Friends.h"
 #include "platform/Platform.h"
 #include "runtime/Stage.h"
 
@@ -75,23 +76,6 @@ LevelRules roomRules() {
                      "dez1", "dez2", "dez3", "knockMc"},
         .putAwayX = -700,
     };
-}
-
-/// The friends' moods, with each one's own voice; they wait in two sets of clothes.
-MoodLadder friendLadder(std::string_view watch, std::string_view tense, std::string_view sob) {
-    return MoodLadder({{"normal", "watch", watch},
-                       {"watch", "tense", tense},
-                       {"tense", "sobbing", sob},
-                       {"sobbing", "tense", tense}},
-                      {}, {"", "1"});
-}
-MoodLadder friendFlyBack(std::string_view tense, std::string_view sob) {
-    return MoodLadder({{"normal", "tense", tense}, {"watch", "tense", tense}, {"tense", "sobbing", sob}}, {},
-                      {"", "1"});
-}
-
-bool within(std::string_view label, std::string_view part) {
-    return label.find(part) != std::string_view::npos;
 }
 
 constexpr int PENALTY_FRAMES = 2;
@@ -259,25 +243,13 @@ void Step3_Tovarin::levelTimers() {
 // Each friend's sounds last as long as her look; Dez stays tense while she looks at the mess.
 void Step3_Tovarin::stopLoopSounds() {
     stopQuillaLoopSounds();
-    struct Voice {
-        Clip* pose;
-        SoundId watch, sob, tense;
-        std::string_view tenseToo;
-    };
-    for (const Voice& voice : {Voice{currentZiruz, SOUND_WATCHR, SOUND_SOBR, SOUND_TENSEDR, {}},
-                               Voice{currentDez, SOUND_WATCHM, SOUND_SOBM, SOUND_TENSEDM, "fr_view2"}}) {
+    const FriendVoice ziruz{SOUND_WATCHR, SOUND_SOBR, SOUND_TENSEDR},
+        dez{SOUND_WATCHM, SOUND_SOBM, SOUND_TENSEDM, "fr_view2"};
+    for (const auto& [pose, voice] : {std::pair{currentZiruz, ziruz}, std::pair{currentDez, dez}}) {
         if (carries("Djodi1"))
             for (const SoundId sound : {voice.watch, voice.sob, voice.tense})
                 sounds().stopSound(sound);
-        if (!voice.pose)
-            continue;
-        const std::string& label = voice.pose->currentLabel();
-        if (!within(label, "watch"))
-            sounds().stopSound(voice.watch);
-        if (!within(label, "sobbing"))
-            sounds().stopSound(voice.sob);
-        if (!within(label, "tense") && label != voice.tenseToo)
-            sounds().stopSound(voice.tense);
+        stopFriendSounds(sounds(), pose, voice);
     }
 }
 
