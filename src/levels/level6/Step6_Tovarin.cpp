@@ -1,0 +1,222 @@
+// Level 6's scene and rules: the story's taps and drops, the hints, the moods of the heroine and the teacher,
+// the ribbon shower and the laughs after which the show goes on. The story itself is in Story.cpp, the
+// animations' frames in Clips.cpp.
+
+#include "levels/level6/Step6_Tovarin.h"
+
+#include "levels/level6/Clips.h"
+
+#include <array>
+
+namespace tovarin {
+
+namespace {
+
+constexpr std::array SOUND_KEYS = {
+    SoundKey{"coins", SOUND_RAYS_APPEAR},
+    SoundKey{"sob", SOUND_SOB},
+    SoundKey{"stopSob", SOUND_SOB, true},
+    SoundKey{"watch", SOUND_WATCH},
+    SoundKey{"click", SOUND_CLICK},
+    SoundKey{"laugh", SOUND_LAUGH},
+    SoundKey{"stopLaugh", SOUND_LAUGH, true},
+    SoundKey{"tense", SOUND_TENSED},
+    SoundKey{"cry", SOUND_CRY},
+    SoundKey{"drop", SOUND_DROP},
+    SoundKey{"stopCry", SOUND_CRY, true},
+    SoundKey{"clap", SOUND_CLAP},
+    SoundKey{"crowd", SOUND_CROWD},
+    SoundKey{"walk", SOUND_WALK},
+    SoundKey{"cclap", SOUND_CCLAP},
+    SoundKey{"capR", SOUND_CAPR},
+    SoundKey{"appear", SOUND_APPEAR},
+    SoundKey{"camera", SOUND_PHOTOC},
+    SoundKey{"photo", SOUND_PHOTO},
+    SoundKey{"shower", SOUND_SHOWER},
+    SoundKey{"laughL", SOUND_LAUGHL},
+    SoundKey{"laughR", SOUND_LAUGHR},
+    SoundKey{"magic", SOUND_MAGIC},
+    SoundKey{"blast", SOUND_BLAST},
+};
+
+LevelRules finaleRules() {
+    std::vector<std::string> cast = {"teacher2"};
+    for (const char* who : {"rozi", "dado", "dez", "ziruz"})
+        for (const char* place : {"1", "2", "3"})
+            cast.push_back(std::string(who) + place);
+    for (const char* place : {"1", "2", "3", "4"})
+        cast.push_back(std::string("quilla") + place);
+    std::vector<std::string> teardown = cast;
+    teardown.insert(teardown.begin(), "teacher1");
+    teardown.push_back("photoMc");
+    return {
+        .art = "levels/level6/finale",
+        .firstRequestAfter = 10,
+        .barFill = {.window = 24},
+        .grade = "greatjob",
+        .starSlot = &GlobalState::star4,
+        .selectionOnNext = true,
+        .soundKeys = SOUND_KEYS,
+        .moodSuffixes = {""},
+        .blank = cast,
+        .silentAreas = {"hitPlace", "hitRozi", "hitDado", "hitPlace1", "hitShoes", "hitPlace2", "hitPlace3"},
+        .teardown = teardown,
+        .putAwayX = -700,
+        .goesOn = true,
+    };
+}
+
+// On the stage Quilla only glances about while she waits, in her own shoes and in the new ones; the teacher
+// is patient for longer than at the first show.
+ShowRules secondShow() {
+    return {
+        .teacherPatience = 150,
+        .track = MUSIC_INGAME6,
+        .musicVolume = 80,
+        .entrance = "quilla4",
+        .lineBubble = {401.55, 222},
+        .photoBubbles = {"bubbleH", "bubbleL", "bubbleJ", "bubbleM"},
+        .save = saveIntoDocuments("zoreQuillaGames"),
+    };
+}
+
+/// Ticks that the ribbons fall.
+constexpr int RIBBON_TICKS = 10;
+
+} // namespace
+
+Step6_Tovarin::Step6_Tovarin(const Game& game)
+    : ShowLevel(game, "step6", finaleRules(), secondShow()),
+      glanceLadder({{"normal", "watch", "watch"}, {"watch", "normal", ""}}, {}, {"", "1"}),
+      quilla2(child("quilla2")), quilla3(child("quilla3")), ribbons(child("ribbons")),
+      Dshoes(child("Dshoes")), hitShoes(child("hitShoes")), hitPlace3(child("hitPlace3")) {
+    heroineLadder = &glanceLadder;
+    addScripts(level6Clips());
+    setTables();
+}
+
+void Step6_Tovarin::init() {
+    Level::init();
+    playEffects("crowd");
+}
+
+void Step6_Tovarin::setTables() {
+    setPicks({
+        {"teacher1", M, "clickMe", [this] { greet(); }},
+        {"teacher1", M, "pickMe", [this] { pickUpTeacher(); }},
+        {"hitPlace3", H, "pickMe1", [this] { pickUpFive(); }},
+        {"hitDado", L, "clickMe", [this] { walkDado(); }},
+        {"hitRozi", J, "clickMe", [this] { walkRozi(); }},
+        {"hitShoes", H, "wantShoes", [this] { takeShoes(); }},
+        {"quilla2", H, "clickMe1", [this] { walkOn(); }},
+        {"hitPlace2", H, "pickMe", [this] { pickUpAll(); }},
+        {"hitPlace1", J, "clickUs", [this] { walkAllOut(); }},
+    });
+    setCharacterProxies({"Dteacher", "Djodi"});
+    setDrops(
+        {
+            {"Dteacher", "pickMe", M, nullptr, hitPlace, [this] { serveTeacherOut(); }},
+            {"Djodi", "pickMe1", H, nullptr, hitPlace1, [this] { serveLine(); }},
+            {"Djodi", "pickMe", H, nullptr, hitPlace1, [this] { serveLineAgain(); }},
+        },
+        {});
+
+    const auto waitReset = [this] {
+        H->waitingTime = 0;
+        H->isWaiting = true;
+    };
+    setHappyRows({
+        {quilla3, "clap",
+         [this, waitReset] {
+             playEffects("stopLaugh");
+             sounds().stopSound(SOUND_CLAP);
+             waitReset();
+             for (Clip* pose : {&quilla3, &ziruz2, &dez2, &rozi2, &dado2})
+                 pose->gotoAndStop("normal");
+             H->ask("pickMe");
+         }},
+        {quilla2, "laugh",
+         [this, waitReset] {
+             playEffects("stopLaugh");
+             waitReset();
+             quilla2.gotoAndStop("normal");
+             H->bubble.setScale(1, 1);
+             H->bubble.moveTo({387.25, 240});
+             currentQuilla = &quilla2;
+             H->ask("clickMe1");
+         }},
+        {quilla3, "endLaugh",
+         [this] {
+             playEffects("stopLaugh");
+             canPick = false;
+             photo.hide();
+             endWithLevelUp();
+         }},
+    });
+}
+
+void Step6_Tovarin::decideFirstAction() {
+    M->ask("clickMe");
+}
+
+void Step6_Tovarin::firstSteps() {
+    photo.glowStep();
+    photo.coolDown();
+}
+
+// After the ribbons have fallen for a while, all five stand on the ramp and Quilla wants them back in line.
+void Step6_Tovarin::levelTimers() {
+    if (!isRibbon || ++loopCntH < RIBBON_TICKS)
+        return;
+    loopCntH = 0;
+    isRibbon = false;
+    H->waitingTime = 0;
+    H->isWaiting = true;
+    sounds().stopSound(SOUND_SHOWER);
+    sounds().stopSound(SOUND_LAUGH);
+    ribbons.gotoAndStop(1);
+    for (Clip* pose : {&quilla3, &ziruz2, &dez2, &rozi2, &dado2})
+        pose->gotoAndStop("normal");
+    H->bubble.moveTo({403.15, 271});
+    currentQuilla = &quilla3;
+    H->ask("pickMe");
+}
+
+// The new shoes go on to Quilla only while her bubble asks for them.
+void Step6_Tovarin::dropFirst() {
+    if (!carries("Dshoes") || H->nextAction != "wantShoes" || !opened(*H) || !pointerIn(quilla1))
+        return;
+    removeDragObject();
+    quilla1.gotoAndStop("blank");
+    quilla2.gotoAndStop("walkAnim");
+    for (const char* key : {"walk", "cclap", "capR"})
+        playEffects(key);
+    answered(*H);
+    hud.hand1.gotoAndStop(1);
+    updateScoreBar();
+    quilla2.takePressesAsWhole();
+}
+
+void Step6_Tovarin::hintFor(RequestSide& side) {
+    const std::string& key = side.nextAction;
+    if (&side == M && key == "clickMe")
+        hud.hand1.gotoAndStop(2);
+    else if (&side == H && key == "pickMe1")
+        hitPlace3.takesPresses = true;
+    else if (&side == H && key == "wantShoes")
+        hitShoes.takesPresses = true;
+    else if (&side == H && key == "pickMe")
+        hitPlace2.takesPresses = true;
+    else if (&side == L && key == "clickMe")
+        hitDado.takesPresses = true;
+    else if (&side == J && key == "clickMe")
+        hitRozi.takesPresses = true;
+}
+
+// Both pairs have walked: Quilla's new shoes.
+void Step6_Tovarin::afterPairs() {
+    quilla1.takePressesAsWhole();
+    H->ask("wantShoes");
+}
+
+} // namespace tovarin
