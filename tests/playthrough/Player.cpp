@@ -154,9 +154,11 @@ void Player::perform(const Answer& what, std::string_view wish, std::string_view
     if (onWish)
         onWish(wish);
     snap(std::string(wish));
-    const Point from = tapPlace(what.tap);
-    _game.press(from);
-    _game.tick(6);
+    const Point from = what.tap.empty() ? _game.stage().pointer().position() : tapPlace(what.tap);
+    if (!what.tap.empty()) {
+        _game.press(from);
+        _game.tick(6);
+    }
     if (!what.drop.empty()) {
         // On the way, as a mouse would go; a finger would only lift and tap again.
         const Point to = dropPlace(what.drop);

@@ -29,8 +29,8 @@ struct WishBook {
     std::vector<Bubble> bubbles;
     /// Wishes that no bubble shows: the hint hand's picture, by its frame, while no bubble is open.
     std::map<int, Answer> hints = {};
-    /// Things to tap when they glow, by the path of the part that glows.
-    std::map<std::string, std::string> glowing = {};
+    /// Things to tap when they glow, by the path of the part that glows, in the order the player looks.
+    std::vector<std::pair<std::string, std::string>> glowing = {};
 };
 
 /// A wish as the player sees it: whose bubble, and what picture.

@@ -173,4 +173,95 @@ const WishBook& showWishes() {
     return book;
 }
 
+// In the dressing room three ask again. The loaded blusher brush and the face paint are shown by the hint
+// hand, the paint pots and the closing button by their glow.
+const WishBook& dressingWishes() {
+    static const std::string FULL_GLASS = "g1|g2|g3";
+    static const WishBook book{
+        .level = "level5",
+        .step = "step5",
+        .bubbles =
+            {
+                {
+                    .name = "bubbleH",
+                    .answers =
+                        {
+                            {"pickMe", {"quilla1", "hitPlace"}},
+                            {"wantJuice", {FULL_GLASS, "quilla2"}},
+                            {"wantDress", {"dress", "quilla2"}},
+                            {"pickMe1", {"quilla2", "hitPlace1"}},
+                            {"wantLipstick", {"lipstick1", "quilla3.hit"}},
+                            {"wantLiner", {"liner", "quilla3.hit"}},
+                            {"wantBrush", {"brush", "pallate"}},
+                            {"wantEars", {"hitBox", "quilla3.hit"}},
+                            {"wantNeck", {"hitBox", "quilla3.hit"}},
+                            {"wantTattoo", {"liner1"}},
+                            {"pickUs", {"hitPlace2", "hitPlace3"}},
+                        },
+                    .nothingToDo = {"fr_think1"},
+                },
+                {
+                    .name = "bubbleM",
+                    .answers =
+                        {
+                            {"wantCap", {"capM", "dez1"}},
+                            {"wantJuice", {FULL_GLASS, "dez1"}},
+                            {"wantLipstick", {"lipstick", "dez1"}},
+                        },
+                },
+                {
+                    .name = "bubbleL",
+                    .answers =
+                        {
+                            {"wantCap", {"capL", "ziruz1"}},
+                            {"wantJuice", {FULL_GLASS, "ziruz1"}},
+                            {"wantPaint", {"nailPaint", "ziruz1"}},
+                        },
+                },
+            },
+        .hints = {{6, {"", "quilla3.hit"}}, {12, {"hitGL"}}, {13, {"hitRL"}}},
+        .glowing = {{"zoomMc.mc.greenMc", "hitG"}, {"zoomMc.mc.redMc", "hitR"}, {"btnIcon.mc", "btnIcon"}},
+    };
+    return book;
+}
+
+// At the second show four ask: Quilla, the teacher, Dado and Rozi.
+const WishBook& finaleWishes() {
+    static const WishBook book{
+        .level = "level6",
+        .step = "step6",
+        .bubbles =
+            {
+                {
+                    .name = "bubbleH",
+                    .answers =
+                        {
+                            {"pickMe1", {"hitPlace3", "hitPlace1"}},
+                            {"wantShoes", {"hitShoes", "quilla1"}},
+                            {"clickMe1", {"quilla2"}},
+                            {"pickMe", {"hitPlace2", "hitPlace1"}},
+                        },
+                },
+                {
+                    .name = "bubbleM",
+                    .answers =
+                        {
+                            {"clickMe", {"teacher1"}},
+                            {"pickMe", {"teacher1", "hitPlace"}},
+                        },
+                },
+                {.name = "bubbleL", .answers = {{"clickMe", {"hitDado"}}}},
+                {
+                    .name = "bubbleJ",
+                    .answers =
+                        {
+                            {"clickMe", {"hitRozi"}},
+                            {"clickUs", {"hitPlace1"}},
+                        },
+                },
+            },
+    };
+    return book;
+}
+
 } // namespace tovarin

@@ -9,5 +9,7 @@ const WishBook& homeWishes();
 const WishBook& mallWishes();
 const WishBook& roomWishes();
 const WishBook& showWishes();
+const WishBook& dressingWishes();
+const WishBook& finaleWishes();
 
 } // namespace tovarin
