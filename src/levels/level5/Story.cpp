@@ -158,7 +158,9 @@ void Step5_Tovarin::servePaint() {
     decideRandomMakeUp();
 }
 
+// Her drink may have been let go before the frame that stops its sound: the sound ends with the drink.
 void Step5_Tovarin::quillaJuiceDone() {
+    sounds().stopSound(SOUND_MILK);
     Clip& glass = child("g3");
     glass.visible = true;
     glass.gotoAndStop("end");

@@ -96,7 +96,9 @@ void ShowLevel::serveTeacherOut() {
 
 void ShowLevel::mamWent() {
     teacher2.gotoAndStop("blank");
-    photo.btnSnap.visible = true;
+    // A photo that is being taken or waits to be saved keeps the camera away: a second one would lose it.
+    if (!photo.photoFlag)
+        photo.btnSnap.visible = true;
     flow.setTrackVolume(show.track, show.musicVolume);
     state.musicFlag = false;
     for (Clip* child : {&quillaIn, &dado3, &rozi3, &dez3, &ziruz3})
