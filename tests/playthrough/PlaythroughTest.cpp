@@ -2,6 +2,7 @@
 #include "runtime/display/Clip.h"
 
 #include <set>
+#include <sstream>
 
 namespace tovarin {
 namespace {
@@ -94,6 +95,56 @@ TEST(Playthrough, TheThirdEpisodeIsWonInEveryOrderOfItsChoicesAndLeadsToTheFifth
     }
     EXPECT_THAT(firstJuice, UnorderedElementsAre("bubbleL", "bubbleM"));
     EXPECT_THAT(firstPair, UnorderedElementsAre("bubbleL", "bubbleJ"));
+}
+
+/// The whole game from the preloader to the win screen and back to the menu. The player paints the cheeks
+/// green first in one game and red first in the other.
+TEST(Playthrough, TheWholeGameIsWonAndTheWinScreenAddsItUp) {
+    for (const std::uint32_t seed : {1u, 2u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        HeadlessGame game({.seed = seed});
+        game.passPreloader();
+        Player player(game, "game" + std::to_string(seed));
+        for (const WishBook* book : {&homeWishes(), &mallWishes()}) {
+            player.startFromMenu();
+            ASSERT_TRUE(player.playLevel(*book));
+        }
+        player.startFromMenu();
+        ASSERT_TRUE(player.playLevel(roomWishes()));
+        ASSERT_TRUE(player.playLevel(showWishes()));
+
+        WishBook dressing = dressingWishes();
+        if (seed % 2 == 0)
+            std::swap(dressing.glowing[0], dressing.glowing[1]);
+        player.startFromMenu();
+        ASSERT_TRUE(player.playLevel(dressing));
+        ASSERT_TRUE(game.get("step6")) << "the second show follows at once";
+        EXPECT_EQ(game.text("scoreText"), "1900");
+        ASSERT_TRUE(player.playLevel(finaleWishes()));
+
+        ASSERT_EQ(player.popups.size(), 8u)
+            << "a task-up in each of the first three episodes and in the last, and four level-ups";
+        EXPECT_THAT(player.popups.back(), StartsWith("levelUp 2800 "));
+        int total = 0;
+        for (const std::string& popup : player.popups)
+            if (popup.starts_with("levelUp")) {
+                std::istringstream figures(popup.substr(8));
+                int points = 0, bonus = 0;
+                figures >> points >> bonus;
+                total += points + bonus;
+            }
+        ASSERT_TRUE(game.get("youWin"));
+        EXPECT_EQ(game.text("finalScore"), std::to_string(total));
+        EXPECT_EQ(game.text("finalStar"), "8") << "a star from each popup";
+        EXPECT_EQ(game.clip("youWin.mySmiley").currentFrame(), 1) << "three stars, for a quick player";
+        EXPECT_THAT(game.platform().views(),
+                    testing::ElementsAre("Tovarin", "Tovarin2", "Tovarin3", "Tovarin5", "TovarinGameWin"));
+
+        game.tick(200);
+        game.tap("BtnPlayAgain");
+        game.tick(10);
+        EXPECT_TRUE(game.get("welcome") || game.get("tutorial"));
+    }
 }
 
 } // namespace
