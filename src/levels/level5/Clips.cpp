@@ -65,13 +65,13 @@ std::vector<ClipScript> level5Clips() {
                                                L& level = levelOf(clip);
                                                level.lipstick1.visible = true;
                                                level.lipstick1.gotoAndStop(1);
-                                               level.quilla3.gotoAndStop("kissAnim");
+                                               level.quilla3.gotoAndStop("kissAnim" + level.makeUp);
                                            })}},
         {"Mc_Zorenarmalkisstousercopy2_1235", {key(6, "kiss"), done(15, &L::quillaActDone)}},
         {"Mc_Zorebrowneyelineranimation1_1238", {at(75).stop().hostInOwner().run([](Clip& clip) {
                                                L& level = levelOf(clip);
                                                level.liner.visible = true;
-                                               level.quilla3.gotoAndStop("blinkAnim");
+                                               level.quilla3.gotoAndStop("blinkAnim" + level.makeUp);
                                            })}},
         {"Mc_Zoreblinkhereyes_1240",      {at(8).hostInOwner().onPass(2, false).stop().call(&L::quillaActDone)}},
         {"brush_1277",                    {done(25, &L::brushDone)}},

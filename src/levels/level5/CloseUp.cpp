@@ -109,8 +109,9 @@ void Step5_Tovarin::zoomDone() {
     nailPaint.visible = true;
     nailPaint.gotoAndStop(1);
     table1.visible = true;
-    dez1.gotoAndStop("fr_view1");
-    ziruz1.gotoAndStop("fr_view1");
+    // The friends look on made up: their own make-up has its own looks.
+    dez1.gotoAndStop("fr_view2");
+    ziruz1.gotoAndStop("fr_view2");
     quilla3.gotoAndStop("lookDiag");
 }
 
@@ -122,8 +123,8 @@ void Step5_Tovarin::lookTalkDone() {
 
 void Step5_Tovarin::dezPraiseDone() {
     quilla3.gotoAndStop("normal3");
-    dez1.gotoAndStop("normal1");
-    ziruz1.gotoAndStop("normal1");
+    dez1.gotoAndStop("normal2");
+    ziruz1.gotoAndStop("normal2");
     callTaskUp();
 }
 

@@ -58,7 +58,7 @@ LevelRules dressingRules() {
         .starSlot = &GlobalState::star4,
         .selectionOnTaskUp = true,
         .soundKeys = SOUND_KEYS,
-        .moodSuffixes = {"", "1", "2", "3"},
+        .moodSuffixes = {"", "1", "2", "3", "L", "E", "B", "LE", "LB", "EB", "LEB"},
         .blank = {"quilla1", "quilla2", "quilla3", "ziruz2", "dez2"},
         .silentAreas = {"hitPlace", "hitPlace1", "hitPlace2", "hitPlace3", "hitG", "hitR", "hitGL", "hitGR",
                         "hitRL", "hitRR"},
@@ -147,12 +147,20 @@ void Step5_Tovarin::setTables() {
             {"fr_lipstick", "wantLipstick", M, nullptr, dez1, [this] { serveLipstick(); }},
             {"fr_nailPaint", "wantPaint", L, nullptr, ziruz1, [this] { servePaint(); }},
             {"fr_dress", "wantDress", H, nullptr, quilla2, [this] { serveDress(); }},
-            {"fr_lipstick1", "wantLipstick", H, nullptr, hit, [this] { serveMakeUp("lipstickAnim"); }},
-            {"fr_liner", "wantLiner", H, nullptr, hit, [this] { serveMakeUp("linerAnim"); }},
+            {"fr_lipstick1", "wantLipstick", H, nullptr, hit, [this] { serveMakeUp("lipstickAnim", 'L'); }},
+            {"fr_liner", "wantLiner", H, nullptr, hit, [this] { serveMakeUp("linerAnim", 'E'); }},
             {"fr_ears", "wantEars", H, nullptr, hit, [this] { serveEars(); }},
             {"fr_neck", "wantNeck", H, nullptr, hit, [this] { serveNeck(); }},
         });
 
+    // She laughs after the blusher with whatever else is on her face already.
+    const auto afterBlusher = [this] {
+        playEffects("stopLaugh");
+        resetPera(*H);
+        putOn('B');
+        quilla3.gotoAndStop("normal" + makeUp);
+        decideRandomAct();
+    };
     setHappyRows({
         {quilla2, "laugh1",
          [this] {
@@ -170,13 +178,10 @@ void Step5_Tovarin::setTables() {
              dez2.gotoAndStop("fr_view1");
              quilla2.gotoAndStop("goDiag");
          }},
-        {quilla3, "laugh",
-         [this] {
-             playEffects("stopLaugh");
-             resetPera(*H);
-             quilla3.gotoAndStop("normal");
-             decideRandomAct();
-         }},
+        {quilla3, "laugh", afterBlusher},
+        {quilla3, "laughL", afterBlusher},
+        {quilla3, "laughE", afterBlusher},
+        {quilla3, "laughLE", afterBlusher},
         {quilla3, "clap2",
          [this] {
              sounds().stopSound(SOUND_CLAP);

@@ -50,6 +50,9 @@ public:
     void dezOkDone();
 
     Clip &quilla3, &liner, &lipstick1;
+    /// What is on Quilla's face so far, in the order lipstick, eye-liner, blusher ("LE", "B"...): her looks
+    /// at the mirror are labelled with it, so the make-up stays on in whichever order it goes on.
+    std::string makeUp;
 
 private:
     void decideFirstAction() override;
@@ -90,7 +93,9 @@ private:
     void servePalette();
     void serveBlusher();
     void takeJewel(const char* jewel);
-    void serveMakeUp(const char* label);
+    void serveMakeUp(const char* label, char letter);
+    /// The act just done goes on her face for good.
+    void putOn(char letter);
     void serveEars();
     void serveNeck();
     void openCloseUp();
@@ -109,6 +114,7 @@ private:
     Clip& Dquilla;
 
     std::vector<std::string> arr2; ///< What is left of the series that runs now.
+    char act = 0;                  ///< The make-up going on now.
     bool isGreen = false, isRed = false;
     bool isGlow1 = false, isGlow2 = false; ///< The green pot glows; the red one.
 };

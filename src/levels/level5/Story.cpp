@@ -188,7 +188,7 @@ void Step5_Tovarin::serveAtMirror() {
 }
 
 void Step5_Tovarin::quillaReadyTalkDone() {
-    quilla3.gotoAndStop("normal");
+    quilla3.gotoAndStop("normal" + makeUp);
     quilla3.takePressesAsWhole();
     arr2 = {"lipstick", "liner", "brush"};
     decideRandomAct();
@@ -207,17 +207,27 @@ void Step5_Tovarin::decideRandomAct() {
     H->ask("wantEars");
 }
 
-void Step5_Tovarin::serveMakeUp(const char* label) {
-    if (std::string_view(label) == "lipstickAnim") {
+void Step5_Tovarin::serveMakeUp(const char* label, char letter) {
+    if (letter == 'L') {
         lipstick1.visible = true;
         lipstick1.gotoAndStop(2);
     }
     served(*H);
-    quilla3.gotoAndStop(label);
+    act = letter;
+    quilla3.gotoAndStop(label + makeUp);
+}
+
+void Step5_Tovarin::putOn(char letter) {
+    std::string on;
+    for (const char step : std::string_view("LEB"))
+        if (step == letter || makeUp.find(step) != std::string::npos)
+            on += step;
+    makeUp = on;
 }
 
 void Step5_Tovarin::quillaActDone() {
-    quilla3.gotoAndStop("normal");
+    putOn(act);
+    quilla3.gotoAndStop("normal" + makeUp);
     resetPera(*H);
     decideRandomAct();
 }
@@ -233,7 +243,7 @@ void Step5_Tovarin::servePalette() {
     canPick = false;
     resetPera(*H);
     updateScoreBar();
-    quilla3.gotoAndStop("normal");
+    quilla3.gotoAndStop("normal" + makeUp);
     pallate.gotoAndStop(2);
 }
 
@@ -252,13 +262,13 @@ void Step5_Tovarin::brushDone() {
 
 void Step5_Tovarin::serveBlusher() {
     served(*H);
-    quilla3.gotoAndStop("brushAnim");
+    quilla3.gotoAndStop("brushAnim" + makeUp);
 }
 
 void Step5_Tovarin::blusherDone() {
     brush.visible = true;
     resetPera(*H);
-    quilla3.gotoAndStop("laugh");
+    quilla3.gotoAndStop("laugh" + makeUp);
     playEffects("laugh");
     startHappyPause();
 }

@@ -18,12 +18,12 @@ MoodLadder friendLadder(std::string_view watch, std::string_view tense, std::str
                        {"watch", "tense", tense},
                        {"tense", "sobbing", sob},
                        {"sobbing", "tense", tense}},
-                      {}, {"", "1"});
+                      {}, {"", "1", "2"});
 }
 
 MoodLadder friendFlyBack(std::string_view tense, std::string_view sob) {
     return MoodLadder({{"normal", "tense", tense}, {"watch", "tense", tense}, {"tense", "sobbing", sob}}, {},
-                      {"", "1"});
+                      {"", "1", "2"});
 }
 
 void stopFriendSounds(SoundController_Tovarin& sounds, const Clip* pose, const FriendVoice& voice) {

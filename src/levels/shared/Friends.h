@@ -10,8 +10,8 @@ namespace tovarin {
 class Clip;
 class SoundController_Tovarin;
 
-/// Ziruz and Dez wait in two sets of clothes, each friend with her own voice: how they grow impatient, and
-/// the sharper step of a wrong drop.
+/// Ziruz and Dez wait in up to three sets of clothes and make-up, each friend with her own voice: how they
+/// grow impatient, and the sharper step of a wrong drop.
 MoodLadder friendLadder(std::string_view watch, std::string_view tense, std::string_view sob);
 MoodLadder friendFlyBack(std::string_view tense, std::string_view sob);
 
