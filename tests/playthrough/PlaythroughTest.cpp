@@ -147,5 +147,49 @@ TEST(Playthrough, TheWholeGameIsWonAndTheWinScreenAddsItUp) {
     }
 }
 
+/// The dressing room draws four series at random: the caps, the juice and the friends' make-up in either
+/// order, and Quilla's own three make-ups in any of six. These seeds meet them all.
+TEST(Playthrough, TheDressingRoomMeetsEveryOrderOfItsSeries) {
+    std::set<std::string> caps, juice, friendsMakeUp, ownMakeUp;
+    for (const std::uint32_t seed : {1u, 2u, 3u, 8u, 13u, 17u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        HeadlessGame game({.seed = seed});
+        game.passPreloader();
+        Player player(game, "dressing" + std::to_string(seed));
+        for (const WishBook* book : {&homeWishes(), &mallWishes()}) {
+            player.startFromMenu();
+            ASSERT_TRUE(player.playLevel(*book));
+        }
+        player.startFromMenu();
+        ASSERT_TRUE(player.playLevel(roomWishes()));
+        ASSERT_TRUE(player.playLevel(showWishes()));
+        player.startFromMenu();
+        player.served.clear();
+        player.askers.clear();
+        ASSERT_TRUE(player.playLevel(dressingWishes()));
+
+        std::string own;
+        bool capSeen = false, juiceSeen = false, makeUpSeen = false;
+        for (std::size_t step = 0; step < player.served.size(); ++step) {
+            const std::string& wish = player.served[step];
+            const std::string& asker = player.askers[step];
+            if (wish == "wantCap" && !std::exchange(capSeen, true))
+                caps.insert(asker);
+            if (wish == "wantJuice" && asker != "bubbleH" && !std::exchange(juiceSeen, true))
+                juice.insert(asker);
+            if ((wish == "wantPaint" || (wish == "wantLipstick" && asker == "bubbleM")) &&
+                !std::exchange(makeUpSeen, true))
+                friendsMakeUp.insert(wish);
+            if (asker == "bubbleH" && (wish == "wantLipstick" || wish == "wantLiner" || wish == "wantBrush"))
+                own += wish == "wantLipstick" ? 'L' : wish == "wantLiner" ? 'E' : 'B';
+        }
+        ownMakeUp.insert(own);
+    }
+    EXPECT_EQ(caps.size(), 2u);
+    EXPECT_EQ(juice.size(), 2u);
+    EXPECT_EQ(friendsMakeUp.size(), 2u);
+    EXPECT_EQ(ownMakeUp.size(), 6u) << "every order of lipstick, eye-liner and blusher";
+}
+
 } // namespace
 } // namespace tovarin
