@@ -36,6 +36,10 @@ struct LevelRules {
     double putAwayX = -300;          ///< Where carried things wait, out of sight, between trips.
     /// The second level of an episode goes on with the first one's clock, happy bar and points.
     bool goesOn = false;
+    /// The proxy that carries Quilla, whose mood sounds stop while she rides on it.
+    std::string carriedHeroine = "Dquilla";
+    /// The heroine's reset leaves the passes that her animations count.
+    bool resetKeepsPasses = false;
 };
 
 /// One step of the story that waits for a laughing or clapping character: the first row whose clip shows its

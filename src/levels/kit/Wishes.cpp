@@ -40,7 +40,7 @@ void Level::quillaReaction(const MoodLadder& steps) {
 
 // A mood's sound lasts only as long as the look that it belongs to.
 void Level::stopQuillaLoopSounds() {
-    if (carries("Dquilla")) {
+    if (carries(rules.carriedHeroine)) {
         playEffects("stopCry");
         playEffects("stopSob");
         sounds().stopSound(SOUND_WATCH);
@@ -62,7 +62,7 @@ void Level::stopQuillaLoopSounds() {
 void Level::resetPera(RequestSide& side) {
     side.resetAfterServe();
     hud.hand1.gotoAndStop(1);
-    if (&side == H)
+    if (&side == H && !rules.resetKeepsPasses)
         loopCntH = 0;
 }
 

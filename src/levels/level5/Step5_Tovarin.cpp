@@ -66,6 +66,7 @@ LevelRules dressingRules() {
                      "btnIcon"},
         .steppingSources = {"nailPaint"},
         .putAwayX = -700,
+        .resetKeepsPasses = true,
     };
 }
 

@@ -63,6 +63,7 @@ LevelRules finaleRules() {
         .teardown = teardown,
         .putAwayX = -700,
         .goesOn = true,
+        .carriedHeroine = "Djodi",
     };
 }
 
