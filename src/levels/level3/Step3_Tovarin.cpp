@@ -84,7 +84,7 @@ constexpr int KNOCK_LOOK = 5, KNOCK_TICKS = 10, UPSET_TICKS = 20;
 } // namespace
 
 Step3_Tovarin::Step3_Tovarin(const Game& game)
-    : Level(game, "step3", roomRules()), quilla2(child("quilla2")),
+    : ClosingLevel(game, "step3", roomRules()), quilla2(child("quilla2")),
       ziruzLadder(friendLadder("lWatch", "lTense", "lSob")),
       dezLadder(friendLadder("mWatch", "mTense", "mSob")), ziruzFlyBack(friendFlyBack("lTense", "lSob")),
       dezFlyBack(friendFlyBack("mTense", "mSob")), glow([this] { playEffects("highlight"); }),
@@ -132,7 +132,7 @@ void Step3_Tovarin::setTables() {
         {"ziruz1", L, "pickMe", [this] { pickUpFriends(ziruz1, dez1, 1, hitDoor, 7); }},
         {"hitDoor", L, "pickMe1", [this] { pickUpFriends(ziruz2, dez2, 2, hitPlace1, 10); }},
         {"hitBag", H, "dropBag", [this] { takeBag(); }},
-        {"btnIcon", H, "clickButton", [this] { closingTap(); }, false},
+        {"btnIcon", H, "clickButton", [this] { closingTap(btnIcon, false); }, false},
     };
     picks.insert(picks.end(), story.begin(), story.end());
     setPicks(std::move(picks));

@@ -11,7 +11,7 @@ namespace tovarin {
 /// the clock, the bar and the points over to the show.
 ///
 /// The public operations are the story's steps, which the animations call when they are over.
-class Step3_Tovarin final : public Level, public ClosingLevel {
+class Step3_Tovarin final : public ClosingLevel {
 public:
     explicit Step3_Tovarin(const Game& game);
 
@@ -93,7 +93,6 @@ private:
     void serveBackInside();
     void serveFriendsOut();
     void serveFriendsIn();
-    void closingTap();
 
     RequestSide* L = nullptr; ///< Ziruz.
     RequestSide* M = nullptr; ///< Dez.

@@ -364,41 +364,9 @@ void Step3_Tovarin::goWalk() {
     revealClosingButton(btnIcon);
 }
 
-void Step3_Tovarin::closingTap() {
-    if (!btnIcon.isAt("end"))
-        return;
-    resetPera(*H);
-    sounds().stopSound(SOUND_HIGHLIGHT);
-    sounds().playSound(SOUND_SELECTION);
-    canPick = false;
-    isGlow = isGlow3 = false;
-    if (DisplayObject* mc = btnIcon.find("mc"))
-        GlowPulse::clear(*mc);
-    hud.hand1.gotoAndStop(1);
-    updateScoreBar();
-    btnIcon.gotoAndPlay("fr_cnt");
-}
-
 void Step3_Tovarin::endThisLevel() {
     sounds().stopSound(SOUND_HIGHLIGHT);
-    levelPop = true;
-    showHand = false;
-    state.lTime = clock.secondsLeft();
-    state.barFrame = bar.frame();
-    hud.bigHand.visible = false;
-    showMouse();
-
-    // The level's score is kept without a popup or a rating.
-    stage().pointer().letGo();
-    hud.bigHand.x = HAND_AWAY_X;
-    endGame = true;
-    isClick = true;
-    bonusScore = timeBonus(clock.secondsLeft());
-    hud.levelUp.text("scoreBox.levelScore").setNumber(gameScore);
-    hud.levelUp.text("scoreBox.happyScore").setNumber(bonusScore);
-    state.scoreArr[3] = {gameScore, 0, gameScore};
-    sounds().stopAllSoundEffects();
-    gameOver(LevelEnd::Won);
+    handOver(false);
 }
 
 } // namespace tovarin

@@ -75,7 +75,7 @@ constexpr int PENALTY_FRAMES = 2;
 } // namespace
 
 Step5_Tovarin::Step5_Tovarin(const Game& game)
-    : Level(game, "step5", dressingRules()), quilla3(child("quilla3")), liner(child("liner")),
+    : ClosingLevel(game, "step5", dressingRules()), quilla3(child("quilla3")), liner(child("liner")),
       lipstick1(child("lipstick1")), ziruzLadder(friendLadder("lWatch", "lTense", "lSob")),
       dezLadder(friendLadder("mWatch", "mTense", "mSob")), ziruzFlyBack(friendFlyBack("lTense", "lSob")),
       dezFlyBack(friendFlyBack("mTense", "mSob")), glow([this] { playEffects("highlight"); }),
@@ -126,7 +126,7 @@ void Step5_Tovarin::setTables() {
         {"quilla1", H, "pickMe", [this] { pickUpQuilla(quilla1, 1, hitPlace, 3); }},
         {"quilla2", H, "pickMe1", [this] { pickUpQuilla(quilla2, 2, hitPlace1, 4); }},
         {"hitPlace2", H, "pickUs", [this] { takeThree(); }, false},
-        {"btnIcon", H, "clickButton", [this] { closingTap(); }, false},
+        {"btnIcon", H, "clickButton", [this] { closingTap(btnIcon, true); }, false},
     });
 
     DisplayObject& hit = quilla3.child("hit");

@@ -11,7 +11,7 @@ namespace tovarin {
 /// the bar and the points over to the second show.
 ///
 /// The public operations are the story's steps, which the animations call when they are over.
-class Step5_Tovarin final : public Level, public ClosingLevel {
+class Step5_Tovarin final : public ClosingLevel {
 public:
     explicit Step5_Tovarin(const Game& game);
 
@@ -100,7 +100,6 @@ private:
     void serveNeck();
     void openCloseUp();
     void takeThree();
-    void closingTap();
 
     RequestSide* L = nullptr; ///< Ziruz.
     RequestSide* M = nullptr; ///< Dez.

@@ -351,40 +351,8 @@ void Step5_Tovarin::dezOkDone() {
     revealClosingButton(btnIcon);
 }
 
-void Step5_Tovarin::closingTap() {
-    if (!btnIcon.isAt("end"))
-        return;
-    resetPera(*H);
-    sounds().playSound(SOUND_SELECTION);
-    sounds().stopSound(SOUND_HIGHLIGHT);
-    canPick = false;
-    isGlow = isGlow3 = false;
-    if (DisplayObject* mc = btnIcon.find("mc"))
-        GlowPulse::clear(*mc);
-    hud.hand1.gotoAndStop(1);
-    updateScoreBar();
-    btnIcon.gotoAndPlay("fr_cnt");
-}
-
 void Step5_Tovarin::endThisLevel() {
-    levelPop = true;
-    showHand = false;
-    state.lTime = clock.secondsLeft();
-    state.barFrame = bar.frame();
-    hud.bigHand.visible = false;
-    showMouse();
-
-    // The level's score is kept without a popup or a rating; the bonus is shown but not added.
-    stage().pointer().letGo();
-    hud.bigHand.x = HAND_AWAY_X;
-    endGame = true;
-    isClick = true;
-    bonusScore = timeBonus(clock.secondsLeft());
-    hud.levelUp.text("scoreBox.levelScore").setNumber(gameScore);
-    hud.levelUp.text("scoreBox.happyScore").setNumber(bonusScore);
-    state.scoreArr[5] = {gameScore, bonusScore, gameScore};
-    sounds().stopAllSoundEffects();
-    gameOver(LevelEnd::Won);
+    handOver(true);
 }
 
 } // namespace tovarin

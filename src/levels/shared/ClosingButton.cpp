@@ -1,6 +1,8 @@
 #include "levels/shared/ClosingButton.h"
 
-#include "runtime/display/Clip.h"
+#include "levels/kit/Rating.h"
+#include "runtime/Stage.h"
+#include "runtime/display/TextField.h"
 
 namespace tovarin {
 
@@ -24,9 +26,47 @@ ClipScript closingButtonScript() {
              })}};
 }
 
-void revealClosingButton(Clip& button) {
+void ClosingLevel::revealClosingButton(Clip& button) {
     button.childrenTakePresses = false;
     button.gotoAndPlay(2);
+}
+
+void ClosingLevel::closingTap(Clip& button, bool clickFirst) {
+    if (!button.isAt("end"))
+        return;
+    resetPera(*H);
+    if (clickFirst)
+        sounds().playSound(SOUND_SELECTION);
+    sounds().stopSound(SOUND_HIGHLIGHT);
+    if (!clickFirst)
+        sounds().playSound(SOUND_SELECTION);
+    canPick = false;
+    isGlow = isGlow3 = false;
+    if (DisplayObject* mc = button.find("mc"))
+        GlowPulse::clear(*mc);
+    hud.hand1.gotoAndStop(1);
+    updateScoreBar();
+    button.gotoAndPlay("fr_cnt");
+}
+
+void ClosingLevel::handOver(bool showsBonus) {
+    levelPop = true;
+    showHand = false;
+    state.lTime = clock.secondsLeft();
+    state.barFrame = bar.frame();
+    hud.bigHand.visible = false;
+    showMouse();
+
+    stage().pointer().letGo();
+    hud.bigHand.x = HAND_AWAY_X;
+    endGame = true;
+    isClick = true;
+    bonusScore = timeBonus(clock.secondsLeft());
+    hud.levelUp.text("scoreBox.levelScore").setNumber(gameScore);
+    hud.levelUp.text("scoreBox.happyScore").setNumber(bonusScore);
+    state.scoreArr[state.currentLevel] = {gameScore, showsBonus ? bonusScore : 0, gameScore};
+    sounds().stopAllSoundEffects();
+    gameOver(LevelEnd::Won);
 }
 
 } // namespace tovarin

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "game/ClipScript.h"
+#include "levels/kit/Level.h"
 #include "levels/shared/GlowPulse.h"
 
 namespace tovarin {
 
-class Clip;
-
-/// A level that ends with the closing button: the button lights the pulse when it has come out, and ends the
-/// level when the tap has played it out.
-class ClosingLevel {
+/// A level that ends with the closing button and hands its clock, bar and points on to the next level: the
+/// button lights the pulse when it has come out, and ends the level when the tap has played it out.
+class ClosingLevel : public Level {
 public:
     virtual void endThisLevel() = 0;
 
@@ -17,13 +16,18 @@ public:
     bool isGlow3 = false; ///< The button is the one that glows.
 
 protected:
-    ~ClosingLevel() = default;
+    using Level::Level;
+
+    /// Brings the button out: from now on a tap anywhere on it is a tap on the button.
+    void revealClosingButton(Clip& button);
+    /// The tap on the button once it waits; the click comes before or after its highlight stops.
+    void closingTap(Clip& button, bool clickFirst);
+    /// The level is over without a popup or a rating; the next one goes on from here. The row kept for this
+    /// level shows the time bonus, or not, but never adds it in.
+    void handOver(bool showsBonus);
 };
 
 /// The button's own frames, for a level that places it as `btnIcon`.
 ClipScript closingButtonScript();
-
-/// Brings the button out: from now on a tap anywhere on it is a tap on the button.
-void revealClosingButton(Clip& button);
 
 } // namespace tovarin
