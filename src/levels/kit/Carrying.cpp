@@ -101,12 +101,19 @@ void Level::removeDragObject() {
 }
 
 void Level::flyBackPenalty() {
-    if (H->isWaiting)
+    penalizeWaiting({{H, currentQuilla, &flyBackLadder}});
+}
+
+void Level::penalizeWaiting(std::initializer_list<Waiter> waiters) {
+    if (std::ranges::all_of(waiters, [](const Waiter& waiter) { return waiter.side->isWaiting; }))
         return;
     bar.lose(PENALTY_FRAMES);
-    if (currentQuilla)
-        climb(*currentQuilla, flyBackLadder);
-    H->waitingTime = 0;
+    for (const Waiter& waiter : waiters)
+        if (!waiter.side->isWaiting) {
+            if (waiter.pose)
+                climb(*waiter.pose, *waiter.steps);
+            waiter.side->waitingTime = 0;
+        }
 }
 
 // Both coin flights go before the fly-back: a wrong drop under the open task-up popup sends its coin.

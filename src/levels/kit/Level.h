@@ -143,6 +143,15 @@ protected:
     void setCharacterProxies(std::vector<std::string> names) { _characterProxies = std::move(names); }
 
     // ---- what the story does with them
+    /// Somebody who may be waiting when a thing is put down wrong, and the look she takes then.
+    struct Waiter {
+        RequestSide* side;
+        Clip* pose;
+        const MoodLadder* steps;
+    };
+    /// A wrong drop costs the bar while anybody waits, and each who waits grows a look sharper at once.
+    void penalizeWaiting(std::initializer_list<Waiter> waiters);
+
     /// The heroine's climb from a wrong drop, and her steps while waiting.
     std::string_view climb(Clip& pose, const MoodLadder& ladder);
     void quillaReaction() { quillaReaction(ladder); }

@@ -82,8 +82,6 @@ std::vector<MoodLadder::Rung> momRungs() {
     return {{"normal", "tense", ""}, {"normal1", "tense1", ""}};
 }
 
-constexpr int PENALTY_FRAMES = 2;
-
 /// The hint frame that points at each free item Quilla may ask for.
 struct ItemHint {
     std::string_view key, label;
@@ -320,19 +318,7 @@ void Step2_Tovarin::actProp() {
 
 // A wrong drop costs the asker's patience: the bar drops, and whoever waits shows it at once.
 void Step2_Tovarin::flyBackPenalty() {
-    if (H->isWaiting && M->isWaiting)
-        return;
-    bar.lose(PENALTY_FRAMES);
-    if (!M->isWaiting) {
-        if (currentMom)
-            momLadder.climb(*currentMom);
-        M->waitingTime = 0;
-    }
-    if (!H->isWaiting) {
-        if (currentQuilla)
-            climb(*currentQuilla, flyBackLadder);
-        H->waitingTime = 0;
-    }
+    penalizeWaiting({{M, currentMom, &momLadder}, {H, currentQuilla, &flyBackLadder}});
 }
 
 // The wanted item is back where it was: the hint points at it again.

@@ -78,7 +78,6 @@ LevelRules roomRules() {
     };
 }
 
-constexpr int PENALTY_FRAMES = 2;
 constexpr int KNOCK_LOOK = 5, KNOCK_TICKS = 10, UPSET_TICKS = 20;
 
 } // namespace
@@ -289,21 +288,8 @@ std::string Step3_Tovarin::proxyLabel(const std::string& name) const {
 
 // A wrong drop costs everybody who waits.
 void Step3_Tovarin::flyBackPenalty() {
-    if (H->isWaiting && L->isWaiting && M->isWaiting)
-        return;
-    bar.lose(PENALTY_FRAMES);
-    if (!H->isWaiting) {
-        if (currentQuilla)
-            climb(*currentQuilla, flyBackLadder);
-        H->waitingTime = 0;
-    }
-    for (auto [side, pose, steps] :
-         {std::tuple{L, currentZiruz, &ziruzFlyBack}, {M, currentDez, &dezFlyBack}})
-        if (!side->isWaiting) {
-            if (pose)
-                climb(*pose, *steps);
-            side->waitingTime = 0;
-        }
+    penalizeWaiting(
+        {{H, currentQuilla, &flyBackLadder}, {L, currentZiruz, &ziruzFlyBack}, {M, currentDez, &dezFlyBack}});
 }
 
 void Step3_Tovarin::afterTaskUp() {

@@ -2,9 +2,6 @@
 
 #include "levels/level3/Step3_Tovarin.h"
 
-#include "levels/kit/Rating.h"
-#include "runtime/Stage.h"
-
 namespace tovarin {
 
 // ---- 1: Dez's cap. Then a knock: Quilla is at the door with her bag.

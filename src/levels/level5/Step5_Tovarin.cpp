@@ -70,8 +70,6 @@ LevelRules dressingRules() {
     };
 }
 
-constexpr int PENALTY_FRAMES = 2;
-
 } // namespace
 
 Step5_Tovarin::Step5_Tovarin(const Game& game)
@@ -252,19 +250,8 @@ std::string Step5_Tovarin::proxyLabel(const std::string& name) const {
 
 // A wrong drop costs everybody who waits.
 void Step5_Tovarin::flyBackPenalty() {
-    if (H->isWaiting && L->isWaiting && M->isWaiting)
-        return;
-    bar.lose(PENALTY_FRAMES);
-    if (!H->isWaiting) {
-        if (currentQuilla)
-            climb(*currentQuilla, flyBackLadder);
-        H->waitingTime = 0;
-    }
-    for (auto [side, pose, steps] : {std::tuple{M, &dez1, &dezFlyBack}, {L, &ziruz1, &ziruzFlyBack}})
-        if (!side->isWaiting) {
-            climb(*pose, *steps);
-            side->waitingTime = 0;
-        }
+    penalizeWaiting(
+        {{H, currentQuilla, &flyBackLadder}, {M, &dez1, &dezFlyBack}, {L, &ziruz1, &ziruzFlyBack}});
 }
 
 void Step5_Tovarin::afterTaskUp() {

@@ -2,9 +2,6 @@
 
 #include "levels/level5/Step5_Tovarin.h"
 
-#include "levels/kit/Rating.h"
-#include "runtime/Stage.h"
-
 namespace tovarin {
 
 // ---- 1: the friends' caps, in either order; then Quilla comes in.
