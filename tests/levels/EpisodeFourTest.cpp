@@ -9,14 +9,8 @@ class EpisodeFour : public testing::Test {
 protected:
     EpisodeFour() {
         game.passPreloader();
-        for (const WishBook* book : {&homeWishes(), &mallWishes()}) {
-            player.startFromMenu();
-            if (!player.playLevel(*book))
-                throw std::runtime_error(book->level + " was not won");
-        }
-        player.startFromMenu();
-        if (!player.playLevel(roomWishes()) || !player.playLevel(showWishes()))
-            throw std::runtime_error("episode 3 was not won");
+        if (!playEpisodesBefore(player, 4))
+            throw std::runtime_error("the first three episodes were not won");
         game.tap("btnStart");
     }
 

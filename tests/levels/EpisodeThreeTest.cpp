@@ -11,8 +11,7 @@ class EpisodeThree : public testing::Test {
 protected:
     EpisodeThree() {
         game.passPreloader();
-        player.startFromMenu();
-        if (!player.playLevel(homeWishes()) || (player.startFromMenu(), !player.playLevel(mallWishes())))
+        if (!playEpisodesBefore(player, 3))
             throw std::runtime_error("the first two levels were not won");
         game.tap("btnStart");
     }

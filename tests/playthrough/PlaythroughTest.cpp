@@ -105,13 +105,7 @@ TEST(Playthrough, TheWholeGameIsWonAndTheWinScreenAddsItUp) {
         HeadlessGame game({.seed = seed});
         game.passPreloader();
         Player player(game, "game" + std::to_string(seed));
-        for (const WishBook* book : {&homeWishes(), &mallWishes()}) {
-            player.startFromMenu();
-            ASSERT_TRUE(player.playLevel(*book));
-        }
-        player.startFromMenu();
-        ASSERT_TRUE(player.playLevel(roomWishes()));
-        ASSERT_TRUE(player.playLevel(showWishes()));
+        ASSERT_TRUE(playEpisodesBefore(player, 4));
 
         WishBook dressing = dressingWishes();
         if (seed % 2 == 0)
@@ -156,13 +150,7 @@ TEST(Playthrough, TheDressingRoomMeetsEveryOrderOfItsSeries) {
         HeadlessGame game({.seed = seed});
         game.passPreloader();
         Player player(game, "dressing" + std::to_string(seed));
-        for (const WishBook* book : {&homeWishes(), &mallWishes()}) {
-            player.startFromMenu();
-            ASSERT_TRUE(player.playLevel(*book));
-        }
-        player.startFromMenu();
-        ASSERT_TRUE(player.playLevel(roomWishes()));
-        ASSERT_TRUE(player.playLevel(showWishes()));
+        ASSERT_TRUE(playEpisodesBefore(player, 4));
         player.startFromMenu();
         player.served.clear();
         player.askers.clear();
