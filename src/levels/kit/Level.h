@@ -135,7 +135,6 @@ protected:
     virtual void won() { flow.endLevel(LevelEnd::Won); }
 
     // ---- the level's own pieces, as the kit finds them in the scene
-    Clip& part(std::string_view name) { return child(name); }
     RequestSide& addSide(std::string_view bubble);
     void setHappyRows(std::vector<HappyRow> rows) { _happyRows = std::move(rows); }
     void setDrops(std::vector<Drop> characters, std::vector<Drop> items);

@@ -102,21 +102,19 @@ void Step4_Tovarin::init() {
 }
 
 void Step4_Tovarin::setTables() {
-    setPicks({
-        {"teacher1", M, "clickMe", [this] { greet(); }},
-        {"teacher1", M, "pickMe", [this] { pickUpTeacher(); }},
-        {"hitPlace2", H, "pickMe", [this] { pickUpFive(); }},
-        {"hitDado", L, "clickMe", [this] { walkDado(); }},
-        {"hitRozi", J, "clickMe", [this] { walkRozi(); }},
-        {"quilla1", H, "clickMe", [this] { walkQuilla(); }},
-        {"quilla2", H, "clickMe1", [this] { pose(); }},
-        {"ziruz2", R, "pickMe", [this] { pickUpGirls(); }},
-        {"rozi2", J, "pickMe", [this] { pickUpLastWalk(); }},
-    });
+    std::vector<Pick> picks = openingPicks();
+    picks.insert(picks.end(), {
+                                  {"hitPlace2", H, "pickMe", [this] { pickUpFive(); }},
+                                  {"quilla1", H, "clickMe", [this] { walkQuilla(); }},
+                                  {"quilla2", H, "clickMe1", [this] { pose(); }},
+                                  {"ziruz2", R, "pickMe", [this] { pickUpGirls(); }},
+                                  {"rozi2", J, "pickMe", [this] { pickUpLastWalk(); }},
+                              });
+    setPicks(std::move(picks));
     setCharacterProxies({"Dteacher", "Djodi"});
     setDrops(
         {
-            {"Dteacher", "pickMe", M, nullptr, hitPlace, [this] { serveTeacherOut(); }},
+            teacherOff(),
             {"Djodi", "pickMe", J, nullptr, hitPlace1, [this] { serveLastWalk(); }},
             {"Djodi", "pickMe", H, nullptr, hitPlace1, [this] { serveLine(); }},
             {"Djodi", "pickMe", R, nullptr, hitPlace2, [this] { serveGirlsOut(); }},

@@ -102,21 +102,19 @@ void Step6_Tovarin::init() {
 }
 
 void Step6_Tovarin::setTables() {
-    setPicks({
-        {"teacher1", M, "clickMe", [this] { greet(); }},
-        {"teacher1", M, "pickMe", [this] { pickUpTeacher(); }},
-        {"hitPlace3", H, "pickMe1", [this] { pickUpFive(); }},
-        {"hitDado", L, "clickMe", [this] { walkDado(); }},
-        {"hitRozi", J, "clickMe", [this] { walkRozi(); }},
-        {"hitShoes", H, "wantShoes", [this] { takeShoes(); }},
-        {"quilla2", H, "clickMe1", [this] { walkOn(); }},
-        {"hitPlace2", H, "pickMe", [this] { pickUpAll(); }},
-        {"hitPlace1", J, "clickUs", [this] { walkAllOut(); }},
-    });
+    std::vector<Pick> picks = openingPicks();
+    picks.insert(picks.end(), {
+                                  {"hitPlace3", H, "pickMe1", [this] { pickUpFive(); }},
+                                  {"hitShoes", H, "wantShoes", [this] { takeShoes(); }},
+                                  {"quilla2", H, "clickMe1", [this] { walkOn(); }},
+                                  {"hitPlace2", H, "pickMe", [this] { pickUpAll(); }},
+                                  {"hitPlace1", J, "clickUs", [this] { walkAllOut(); }},
+                              });
+    setPicks(std::move(picks));
     setCharacterProxies({"Dteacher", "Djodi"});
     setDrops(
         {
-            {"Dteacher", "pickMe", M, nullptr, hitPlace, [this] { serveTeacherOut(); }},
+            teacherOff(),
             {"Djodi", "pickMe1", H, nullptr, hitPlace1, [this] { serveLine(); }},
             {"Djodi", "pickMe", H, nullptr, hitPlace1, [this] { serveLineAgain(); }},
         },

@@ -22,6 +22,19 @@ ShowLevel::ShowLevel(const Game& game, std::string name, LevelRules levelRules, 
     addScripts({photo.script()});
 }
 
+std::vector<Pick> ShowLevel::openingPicks() {
+    return {
+        {"teacher1", M, "clickMe", [this] { greet(); }},
+        {"teacher1", M, "pickMe", [this] { pickUpTeacher(); }},
+        {"hitDado", L, "clickMe", [this] { walkDado(); }},
+        {"hitRozi", J, "clickMe", [this] { walkRozi(); }},
+    };
+}
+
+Drop ShowLevel::teacherOff() {
+    return {"Dteacher", "pickMe", M, nullptr, hitPlace, [this] { serveTeacherOut(); }};
+}
+
 // The camera and the photo answer their own taps.
 void ShowLevel::pick(const std::string& name) {
     if (!photo.pick(name))

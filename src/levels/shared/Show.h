@@ -35,6 +35,10 @@ protected:
     void decideRandom();
     virtual void afterPairs() = 0;
 
+    /// The taps of the opening, which each show adds to its own, and the teacher's way off the stage.
+    std::vector<Pick> openingPicks();
+    Drop teacherOff();
+
     /// A side's wish is taken up: its bubble shuts and its waiting ends.
     void answered(RequestSide& side);
     void carryGroup(Clip& proxy, int frame, Clip& place, int hint);
