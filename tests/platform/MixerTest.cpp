@@ -2,7 +2,7 @@
 #include "platform/Application.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sound/CustomSound.h"
-#include "support/TempFolder.h"
+#include "player/TempFolder.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "platform/desktop/SaveDialog.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/system/Documents.h"
-#include "support/TempFolder.h"
+#include "player/TempFolder.h"
 
 #include <csignal>
 #include <thread>

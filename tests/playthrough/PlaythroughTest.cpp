@@ -1,5 +1,6 @@
-#include "playthrough/WishBooks.h"
+#include "player/WishBooks.h"
 #include "runtime/display/Clip.h"
+#include "support/HeadlessGame.h"
 
 #include <set>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "sound/SoundController_Tovarin.h"
-#include "support/TempFolder.h"
+#include "player/TempFolder.h"
 
 #include <gmock/gmock.h>
 

@@ -4,7 +4,7 @@
 #include "game/hud/Hud.h"
 #include "runtime/Stage.h"
 #include "support/ArtBench.h"
-#include "support/TempFolder.h"
+#include "player/TempFolder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 #include "platform/system/SystemPlatform.h"
-#include "support/TempFolder.h"
+#include "player/TempFolder.h"
 #include "window/VirtualDisplay.h"
 
 #include <gmock/gmock.h>

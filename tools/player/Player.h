@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/HeadlessGame.h"
+#include "player/PlayableGame.h"
 
 #include <filesystem>
 #include <map>
@@ -41,13 +41,13 @@ struct Wish {
 
 /// Plays as a child would: it watches the bubbles, and when one opens it finds what the picture asks for on
 /// the screen and taps there, then taps where it goes. It never calls into a level. Each tap must have a
-/// free 48×48 square round it, each drop an 80×80 target, or the test fails there.
+/// free 48×48 square round it, each drop an 80×80 target, or the play ends there with an error.
 ///
 /// With TOVARIN_STORYBOARD set, it draws the screen after every step into build/storyboard/<level>/.
 class Player {
 public:
     /// A storyboard goes into a folder of the run's name.
-    explicit Player(HeadlessGame& game, std::string run = "");
+    explicit Player(PlayableGame& game, std::string run = "");
 
     /// From the menu to the level's first tick, through its card.
     void startFromMenu();
@@ -87,7 +87,7 @@ private:
     /// The first of the alternatives that a fingertip can tap.
     Point tapPlace(const std::string& alternatives);
 
-    HeadlessGame& _game;
+    PlayableGame& _game;
     std::optional<std::filesystem::path> _board;
     std::string _level;
     int _step = 0;

@@ -1,4 +1,4 @@
-#include "support/HeadlessGame.h"
+#include "player/PlayableGame.h"
 
 #include "runtime/display/TextField.h"
 
@@ -15,26 +15,20 @@ Kind& expect(DisplayObject* object, std::string_view path) {
 
 } // namespace
 
-HeadlessGame::~HeadlessGame() {
-    if (!faultsExpected) {
-        EXPECT_THAT(platform().faults(), testing::IsEmpty());
-    }
-}
-
-HeadlessOptions HeadlessGame::savingTo(const std::filesystem::path& folder, HeadlessOptions options) {
+HeadlessOptions PlayableGame::savingTo(const std::filesystem::path& folder, HeadlessOptions options) {
     options.documents = folder;
     return options;
 }
 
-Clip& HeadlessGame::clip(std::string_view path) {
+Clip& PlayableGame::clip(std::string_view path) {
     return expect<Clip>(get(path), path);
 }
 
-const std::string& HeadlessGame::text(std::string_view path) {
+const std::string& PlayableGame::text(std::string_view path) {
     return expect<TextField>(get(path), path).text();
 }
 
-std::optional<Point> HeadlessGame::placeToTap(std::string_view path) {
+std::optional<Point> PlayableGame::placeToTap(std::string_view path) {
     const DisplayObject* object = get(path);
     if (!object)
         return std::nullopt;
@@ -50,13 +44,13 @@ std::optional<Point> HeadlessGame::placeToTap(std::string_view path) {
     return std::nullopt;
 }
 
-bool HeadlessGame::tickUntil(const std::function<bool()>& test, int most) {
+bool PlayableGame::tickUntil(const std::function<bool()>& test, int most) {
     for (int ticks = 0; ticks < most && !test(); ++ticks)
         tick();
     return test();
 }
 
-void HeadlessGame::tap(std::string_view path) {
+void PlayableGame::tap(std::string_view path) {
     const DisplayObject& object = expect<DisplayObject>(get(path), path);
     if (const std::optional<Point> place = placeToTap(path))
         return press(*place);

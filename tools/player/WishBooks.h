@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playthrough/Player.h"
+#include "player/Player.h"
 
 namespace tovarin {
 

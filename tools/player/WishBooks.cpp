@@ -1,4 +1,4 @@
-#include "playthrough/WishBooks.h"
+#include "player/WishBooks.h"
 
 namespace tovarin {
 

@@ -1,4 +1,4 @@
-#include "playthrough/Player.h"
+#include "player/Player.h"
 
 #include "runtime/display/Clip.h"
 
@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> storyboardFolder() {
 
 } // namespace
 
-Player::Player(HeadlessGame& game, std::string run) : _game(game), _board(storyboardFolder()) {
+Player::Player(PlayableGame& game, std::string run) : _game(game), _board(storyboardFolder()) {
     if (_board)
         *_board /= run;
 }
