@@ -347,8 +347,11 @@ void Tovarin::playTransition(int transition) {
         setChildIndex(*_youWin, 0);
         break;
     case 7:
-        dropContainer();
-        _state.soundController->stopAllSoundEffects();
+        // Only a level still standing is silenced here: the lose scene has already started its own sound.
+        if (_container) {
+            dropContainer();
+            _state.soundController->stopAllSoundEffects();
+        }
         setChildIndex(*_youLose, 0);
         break;
     }

@@ -113,6 +113,28 @@ TEST_F(Root, TheLoseScreenCountsAnEpisodesFirstLevelOnlyUntilItsSecondHasPoints)
     EXPECT_EQ(views.back(), "TovarinGameLose");
 }
 
+// Quilla twirls her cap aloud until she throws it, and both cry until the player leaves.
+TEST_F(Root, TheLoseSceneIsHeardFromItsFirstTickAndSilencedByPlayAgain) {
+    playLevel(4, {{1, [](ScriptedLevel& level) { level.flow.endLevel(LevelEnd::TimeOut); }}});
+    tick();
+    Clip& quilla = named<Clip>(*this, find("quilla"), "quilla");
+    int twirled = 0, heard = 0;
+    for (; quilla.currentLabel() == "capRotateAnim" && twirled < 100; ++twirled, tick())
+        heard += volumeOf(platform, "CapRotateSound") > 0;
+    EXPECT_GT(twirled, 50);
+    EXPECT_EQ(heard, twirled);
+    EXPECT_EQ(volumeOf(platform, "CapRotateSound"), -1) << "the throw stops the twirl";
+    EXPECT_GT(volumeOf(platform, "CapSound"), 0);
+    tick(40);
+    EXPECT_EQ(quilla.currentLabel(), "sobbing");
+    EXPECT_GT(volumeOf(platform, "sobbingSound"), 0);
+    EXPECT_GT(volumeOf(platform, "SobRose"), 0);
+
+    tap("BtnPlayAgain");
+    for (const char* sound : {"sobbingSound", "SobRose", "CapSound", "CapRotateSound"})
+        EXPECT_EQ(volumeOf(platform, sound), -1) << sound;
+}
+
 TEST_F(Root, ASecondGameStartsWithNoScoresButKeepsItsStars) {
     playLevel(3, {{1, [](ScriptedLevel& level) {
                        level.state.scoreArr[1] = {100, 0, 100};
