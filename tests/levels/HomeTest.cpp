@@ -140,6 +140,73 @@ TEST_F(Home, ThePauseButtonStopsTheClockButNotWhileSomethingIsCarried) {
     EXPECT_NE(game.text("txtTime"), time);
 }
 
+// The old dress is put back into the open wardrobe, wherever the wardrobe's art stands, and can be taken
+// again.
+TEST_F(Home, TheDressPutDownWrongGoesBackIntoTheOpenWardrobe) {
+    ASSERT_TRUE(player.playUntil(homeWishes(), "wantDress"));
+    tap("hitDress");
+    EXPECT_EQ(game.clip("door").currentFrame(), 3) << "the dress is out";
+    game.press({700, 460});
+    game.tick(12);
+    EXPECT_EQ(game.get("Dobject")->y, 148);
+    EXPECT_EQ(game.clip("door").currentFrame(), 2) << "the dress hangs inside again";
+    EXPECT_EQ(game.clip("quilla2").currentLabel(), "tense");
+    tap("hitDress");
+    EXPECT_EQ(game.clip("door").currentFrame(), 3);
+}
+
+// The track goes down to a fifth while she dances to her own music, and back up for the phone call.
+TEST_F(Home, TheMusicGoesDownForTheDanceAndUpForTheCall) {
+    const auto music = [&] { return game.platform().playing().at("IngameSound1_Tovarin"); };
+    const double start = music();
+    ASSERT_TRUE(player.playUntil(homeWishes(), "pickMe"));
+    EXPECT_TRUE(hears("DanceSound"));
+    EXPECT_DOUBLE_EQ(music(), start * 20 / 80);
+    ASSERT_TRUE(player.playUntil(homeWishes(), "keepPhone"));
+    EXPECT_DOUBLE_EQ(music(), start * 90 / 80);
+}
+
+TEST_F(Home, TheTimeRunningOutDuringTheTalkWithHerMotherLoses) {
+    ASSERT_TRUE(player.playUntil(homeWishes(), "askMom"));
+    ASSERT_TRUE(game.tickUntil([&] { return game.text("txtTime") == "00:05"; }));
+    player.answer(homeWishes(), "askMom");
+    ASSERT_TRUE(game.tickUntil([&] { return !game.get("container"); }));
+    EXPECT_TRUE(game.get("youLose"));
+}
+
+// Once the talk is over the clock can no longer end the level: the level-up comes with no bonus and one star.
+// The talk plays on under the pause screen, so the clock can be left a few ticks short of its end.
+TEST_F(Home, TheTimeRunningOutAfterTheTalkStillEndsOnTheLevelUp) {
+    ASSERT_TRUE(player.playUntil(homeWishes(), "askMom"));
+    ASSERT_TRUE(game.tickUntil([&] { return game.text("txtTime") == "00:01"; }));
+    game.tick(10);
+    tap("quilla2");
+    tap("btnPause");
+    ASSERT_TRUE(game.get("pauseScreen"));
+    ASSERT_TRUE(game.tickUntil([&] { return game.clip("quilla2").isAt("endLaugh"); }, 1000));
+    game.tap("btnPlay");
+    ASSERT_TRUE(game.tickUntil([&] { return game.clip("levelUp").isAt("end"); }, 100));
+    EXPECT_EQ(game.text("txtTime"), "00:00");
+    EXPECT_EQ(game.text("levelUp.scoreBox.levelScore"), "1300");
+    EXPECT_EQ(game.text("levelUp.scoreBox.happyScore"), "0");
+    game.tick(25);
+    EXPECT_EQ(game.clip("levelUp.scoreBox.mySmiley").currentFrame(), 5) << "one star";
+
+    // Coming onto Next chimes; the button clicks at every press, and the level is over at the second.
+    game.move({10, 10});
+    game.tick();
+    const Point next = player.freePlace("levelUp.scoreBox.btnNext");
+    game.move(next);
+    EXPECT_TRUE(hears("MouseOver"));
+    game.press(next);
+    EXPECT_TRUE(hears("SelectionSound"));
+    game.tick();
+    game.press(next);
+    EXPECT_FALSE(game.get("container"));
+    ASSERT_TRUE(game.get("tutorial"));
+    EXPECT_EQ(game.clip("tutorial").currentFrame(), 2);
+}
+
 TEST_F(Home, LeftAloneTheLevelEndsOnTheLoseScreen) {
     game.tick(240 * 25 + 50);
     EXPECT_TRUE(game.get("youLose"));

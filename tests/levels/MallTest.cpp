@@ -205,6 +205,66 @@ TEST_F(Mall, LeftAloneTheLevelEndsOnTheLoseScreenAndTheMallFallsQuiet) {
     EXPECT_FALSE(sounds("MallAmbience"));
 }
 
+// Her wish to go into the room shows only once the room is open; she comes out in the red, the green and the
+// party dress in turn, and from the party dress on the mirror shows her until she leaves for the jewels.
+TEST_F(Mall, TheChangingRoomShowsEachDressInTurnAndTheMirrorFollowsTheLastOne) {
+    ASSERT_TRUE(player.playUntil(mallWishes(), "changeRed"));
+    player.answer(mallWishes(), "changeRed");
+    ASSERT_TRUE(waitFor([&] { return label("quilla1") == "comeAnim2"; }));
+
+    ASSERT_TRUE(player.playUntil(mallWishes(), "wantGreenDress"));
+    player.answer(mallWishes(), "wantGreenDress");
+    int waited = 0, opened = 0;
+    ASSERT_TRUE(waitFor([&] {
+        ++waited;
+        if (!opened && clip("room").currentFrame() == 7)
+            opened = waited;
+        return clip("bubbleH").currentFrame() > 1;
+    }));
+    EXPECT_GE(waited - opened, 4) << "her wish is asked for once the room is open";
+    ASSERT_TRUE(waitFor([&] { return asks("bubbleH", "goQuilla1"); }));
+    player.answer(mallWishes(), "goQuilla1");
+    ASSERT_TRUE(waitFor([&] { return label("quilla1") == "comeAnim3"; }));
+
+    ASSERT_TRUE(player.playUntil(mallWishes(), "goQuilla2"));
+    EXPECT_EQ(label("room.quilla9"), "blank");
+    player.answer(mallWishes(), "goQuilla2");
+    ASSERT_TRUE(waitFor([&] { return label("quilla1") == "comeAnim4"; }));
+    ASSERT_TRUE(waitFor([&] { return label("quilla1") == "wowAnim"; }));
+    std::set<std::string> seen;
+    for (int ticks = 0; ticks < 60; ++ticks) {
+        const std::string before = label("quilla1");
+        tick();
+        ASSERT_EQ(label("room.quilla9"), before) << "at tick " << ticks;
+        seen.insert(before);
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({"wowAnim", "thankAnim"}));
+
+    // She leaves for the jewels and comes back for the shoes, but the mirror no longer shows her.
+    ASSERT_TRUE(player.playUntil(mallWishes(), "wantShoeTrial"));
+    EXPECT_EQ(label("quilla1"), "normal5");
+    EXPECT_EQ(label("room.quilla9"), "blank");
+}
+
+// The last laugh opens the level-up: the mall falls quiet, and Next neither clicks nor chimes its coin. A
+// second press during the flight ends the level at once.
+TEST_F(Mall, TheLevelUpSilencesTheMallAndASecondNextEndsTheLevelAtOnce) {
+    ASSERT_TRUE(player.playUntil(mallWishes(), "wantShoeTrial"));
+    player.answer(mallWishes(), "wantShoeTrial");
+    ASSERT_TRUE(waitFor([&] { return game.get("levelUp") && clip("levelUp").isAt("end"); }));
+    EXPECT_FALSE(sounds("MallAmbience"));
+    EXPECT_EQ(game.text("levelUp.scoreBox.levelScore"), "2900");
+    const Point next = player.freePlace("levelUp.scoreBox.btnNext");
+    pressAt(next);
+    tick();
+    EXPECT_FALSE(sounds("SelectionSound"));
+    EXPECT_FALSE(sounds("RaysAppear_Tovarin"));
+    pressAt(next);
+    EXPECT_FALSE(game.get("container"));
+    ASSERT_TRUE(game.get("tutorial"));
+    EXPECT_EQ(clip("tutorial").currentFrame(), 3);
+}
+
 // The mirror shows Quilla as she stands before it, also while the game is paused and her animations go on.
 TEST_F(Mall, TheMirrorFollowsQuillaUnderThePauseScreen) {
     momToTheShelf();
