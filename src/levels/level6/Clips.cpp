@@ -59,7 +59,7 @@ std::vector<ClipScript> level6Clips() {
         {"Mc_Zorewithshooseanimationcopy_1432", {at(7).hostInOwner().effect("blast"), done(15, &L::shoesGone)}},
         {"quillowalkforpose1copy2_1429",   walkOn(38, "posAnim1")},
         {"Mc_Zorenarmalcopy26_1430",       {done(19, &L::endThisLevel)}},
-        {"BnormalflankkissL_copy6_1431",   {at(15).hostInOwner().onPass(2).stop().call(&L::kissDone)}},
+        {"BnormalflankkissL_copy6_1431",   {at(15).hostInOwner().onPass(2, false).stop().call(&L::kissDone)}},
         {"Mc_Zorenarmalcopylegfolding_1394", {done(11, &L::legDone)}},
         {"ziruzwalk1copy_1545",            {walkEnd(100, false)}},
         {"dadowalk1copy_1548",             {walkEnd(100, true)}},

@@ -61,13 +61,15 @@ void Step6_Tovarin::pickUpAll() {
     currentQuilla = nullptr;
     for (Clip* pose : {&rozi2, &dado2, &dez2, &ziruz2, &quilla3})
         pose->gotoAndStop("blank");
-    carryGroup(Djodi, 2, hitPlace1, 4);
+    // She has her cap now, and keeps it on the way back and in the line.
+    carryGroup(Djodi, 3, hitPlace1, 4);
 }
 
 void Step6_Tovarin::serveLineAgain() {
     putDown(hitPlace1);
-    for (Clip* pose : {&ziruz1, &rozi1, &dez1, &dado1, &quilla1})
+    for (Clip* pose : {&ziruz1, &rozi1, &dez1, &dado1})
         pose->gotoAndStop("normal");
+    quilla1.gotoAndStop("normal2");
     J->ask("clickUs");
     // Rozi calls everyone from the line, so it stays open to a tap.
     hitPlace1.takesPresses = true;
