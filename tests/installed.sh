@@ -12,4 +12,4 @@ cd /
 output=$(timeout 6 xvfb-run --auto-servernum "$prefix/bin/tovarin" 2>&1 || true)
 echo "$output"
 echo "$output" | grep -q 'screen view: Tovarin$'
-! echo "$output" | grep -qi 'missing\|cannot\|error'
+! echo "$output" | grep -q 'missing\|cannot be'

@@ -6,9 +6,28 @@
 
 namespace tovarin {
 
-void playKey(SoundController_Tovarin& sounds, std::span<const SoundKey> table, std::string_view key) {
+namespace {
+
+/// The moods, the serves and the fly-back sound alike in every level.
+constexpr SoundKey EVERY_LEVEL[] = {
+    {"coins", SOUND_RAYS_APPEAR}, {"click", SOUND_CLICK},           {"drop", SOUND_DROP},
+    {"watch", SOUND_WATCH},       {"tense", SOUND_TENSED},          {"sob", SOUND_SOB},
+    {"stopSob", SOUND_SOB, true}, {"stopCry", SOUND_CRY, true},     {"laugh", SOUND_LAUGH},
+    {"clap", SOUND_CLAP},         {"stopLaugh", SOUND_LAUGH, true},
+};
+
+const SoundKey* find(std::span<const SoundKey> table, std::string_view key) {
     const auto row = std::ranges::find(table, key, &SoundKey::key);
-    if (row == table.end())
+    return row == table.end() ? nullptr : &*row;
+}
+
+} // namespace
+
+void playKey(SoundController_Tovarin& sounds, std::span<const SoundKey> table, std::string_view key) {
+    const SoundKey* row = find(table, key);
+    if (!row)
+        row = find(EVERY_LEVEL, key);
+    if (!row)
         return;
     if (row->stops)
         sounds.stopSound(row->sound);

@@ -16,8 +16,8 @@ struct SoundKey {
     bool stops = false;
 };
 
-/// Plays or stops the sound of a key from a level's table. A key that the table lacks does nothing, and the
-/// level keeps every key quiet once it is over.
+/// Plays or stops the sound of a key from a level's table, or else from the keys that every level has. A key
+/// that neither holds does nothing, and the level keeps every key quiet once it is over.
 void playKey(SoundController_Tovarin& sounds, std::span<const SoundKey> table, std::string_view key);
 
 } // namespace tovarin

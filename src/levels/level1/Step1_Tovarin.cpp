@@ -13,17 +13,6 @@ namespace tovarin {
 namespace {
 
 constexpr std::array SOUND_KEYS = {
-    SoundKey{"coins", SOUND_RAYS_APPEAR},
-    SoundKey{"sob", SOUND_SOB},
-    SoundKey{"stopSob", SOUND_SOB, true},
-    SoundKey{"watch", SOUND_WATCH},
-    SoundKey{"click", SOUND_CLICK},
-    SoundKey{"laugh", SOUND_LAUGH},
-    SoundKey{"stopLaugh", SOUND_LAUGH, true},
-    SoundKey{"tense", SOUND_TENSED},
-    SoundKey{"drop", SOUND_DROP},
-    SoundKey{"stopCry", SOUND_CRY, true},
-    SoundKey{"clap", SOUND_CLAP},
     SoundKey{"walk", SOUND_WALK},
     SoundKey{"talk", SOUND_TALK},
     SoundKey{"stopTalk", SOUND_TALK, true},

@@ -16,18 +16,7 @@ namespace tovarin {
 namespace {
 
 constexpr std::array SOUND_KEYS = {
-    SoundKey{"coins", SOUND_RAYS_APPEAR},
-    SoundKey{"sob", SOUND_SOB},
-    SoundKey{"stopSob", SOUND_SOB, true},
-    SoundKey{"watch", SOUND_WATCH},
-    SoundKey{"click", SOUND_CLICK},
-    SoundKey{"laugh", SOUND_LAUGH},
-    SoundKey{"stopLaugh", SOUND_LAUGH, true},
-    SoundKey{"tense", SOUND_TENSED},
     SoundKey{"cry", SOUND_CRY},
-    SoundKey{"drop", SOUND_DROP},
-    SoundKey{"stopCry", SOUND_CRY, true},
-    SoundKey{"clap", SOUND_CLAP},
     SoundKey{"lWatch", SOUND_WATCHR},
     SoundKey{"lTense", SOUND_TENSEDR},
     SoundKey{"lSob", SOUND_SOBR},

@@ -14,29 +14,10 @@ namespace tovarin {
 namespace {
 
 constexpr std::array SOUND_KEYS = {
-    SoundKey{"coins", SOUND_RAYS_APPEAR},
-    SoundKey{"sob", SOUND_SOB},
-    SoundKey{"stopSob", SOUND_SOB, true},
-    SoundKey{"watch", SOUND_WATCH},
-    SoundKey{"click", SOUND_CLICK},
-    SoundKey{"laugh", SOUND_LAUGH},
-    SoundKey{"stopLaugh", SOUND_LAUGH, true},
-    SoundKey{"tense", SOUND_TENSED},
-    SoundKey{"cry", SOUND_CRY},
-    SoundKey{"drop", SOUND_DROP},
-    SoundKey{"stopCry", SOUND_CRY, true},
-    SoundKey{"clap", SOUND_CLAP},
-    SoundKey{"laughL", SOUND_LAUGHL},
-    SoundKey{"laughJ", SOUND_LAUGHJ},
-    SoundKey{"gClap", SOUND_GCLAP},
-    SoundKey{"cclap", SOUND_CCLAP},
-    SoundKey{"crowd", SOUND_CROWD},
-    SoundKey{"camera", SOUND_PHOTOC},
-    SoundKey{"photo", SOUND_PHOTO},
-    SoundKey{"walk", SOUND_WALK},
-    SoundKey{"kiss", SOUND_KISS},
-    SoundKey{"spacs", SOUND_CAPR},
-    SoundKey{"appear", SOUND_APPEAR},
+    SoundKey{"cry", SOUND_CRY},       SoundKey{"laughL", SOUND_LAUGHL}, SoundKey{"laughJ", SOUND_LAUGHJ},
+    SoundKey{"gClap", SOUND_GCLAP},   SoundKey{"cclap", SOUND_CCLAP},   SoundKey{"crowd", SOUND_CROWD},
+    SoundKey{"camera", SOUND_PHOTOC}, SoundKey{"photo", SOUND_PHOTO},   SoundKey{"walk", SOUND_WALK},
+    SoundKey{"kiss", SOUND_KISS},     SoundKey{"spacs", SOUND_CAPR},    SoundKey{"appear", SOUND_APPEAR},
     SoundKey{"eveng", SOUND_GE},
 };
 

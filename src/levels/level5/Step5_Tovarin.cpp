@@ -16,17 +16,6 @@ namespace {
 
 // "swish" has no row: it is the close-up's, and silent.
 constexpr std::array SOUND_KEYS = {
-    SoundKey{"coins", SOUND_RAYS_APPEAR},
-    SoundKey{"drop", SOUND_DROP},
-    SoundKey{"click", SOUND_CLICK},
-    SoundKey{"watch", SOUND_WATCH},
-    SoundKey{"tense", SOUND_TENSED},
-    SoundKey{"sob", SOUND_SOB},
-    SoundKey{"stopSob", SOUND_SOB, true},
-    SoundKey{"stopCry", SOUND_CRY, true},
-    SoundKey{"laugh", SOUND_LAUGH},
-    SoundKey{"stopLaugh", SOUND_LAUGH, true},
-    SoundKey{"clap", SOUND_CLAP},
     SoundKey{"appear", SOUND_APPEAR},
     SoundKey{"highlight", SOUND_HIGHLIGHT},
     SoundKey{"wow", SOUND_WOW},

@@ -13,29 +13,10 @@ namespace tovarin {
 namespace {
 
 constexpr std::array SOUND_KEYS = {
-    SoundKey{"coins", SOUND_RAYS_APPEAR},
-    SoundKey{"sob", SOUND_SOB},
-    SoundKey{"stopSob", SOUND_SOB, true},
-    SoundKey{"watch", SOUND_WATCH},
-    SoundKey{"click", SOUND_CLICK},
-    SoundKey{"laugh", SOUND_LAUGH},
-    SoundKey{"stopLaugh", SOUND_LAUGH, true},
-    SoundKey{"tense", SOUND_TENSED},
-    SoundKey{"cry", SOUND_CRY},
-    SoundKey{"drop", SOUND_DROP},
-    SoundKey{"stopCry", SOUND_CRY, true},
-    SoundKey{"clap", SOUND_CLAP},
-    SoundKey{"crowd", SOUND_CROWD},
-    SoundKey{"walk", SOUND_WALK},
-    SoundKey{"cclap", SOUND_CCLAP},
-    SoundKey{"capR", SOUND_CAPR},
-    SoundKey{"appear", SOUND_APPEAR},
-    SoundKey{"camera", SOUND_PHOTOC},
-    SoundKey{"photo", SOUND_PHOTO},
-    SoundKey{"shower", SOUND_SHOWER},
-    SoundKey{"laughL", SOUND_LAUGHL},
-    SoundKey{"laughR", SOUND_LAUGHR},
-    SoundKey{"magic", SOUND_MAGIC},
+    SoundKey{"cry", SOUND_CRY},       SoundKey{"crowd", SOUND_CROWD},   SoundKey{"walk", SOUND_WALK},
+    SoundKey{"cclap", SOUND_CCLAP},   SoundKey{"capR", SOUND_CAPR},     SoundKey{"appear", SOUND_APPEAR},
+    SoundKey{"camera", SOUND_PHOTOC}, SoundKey{"photo", SOUND_PHOTO},   SoundKey{"shower", SOUND_SHOWER},
+    SoundKey{"laughL", SOUND_LAUGHL}, SoundKey{"laughR", SOUND_LAUGHR}, SoundKey{"magic", SOUND_MAGIC},
     SoundKey{"blast", SOUND_BLAST},
 };
 
