@@ -171,6 +171,13 @@ protected:
     void resetPeraWhileOrder();
     /// A serve's points and the happy bar.
     void updateScoreBar();
+    /// A wish of that side is served: points, the bar, and its bubble shuts.
+    void served(RequestSide& side) {
+        updateScoreBar();
+        resetPera(side);
+    }
+    /// Takes one entry out of the list at random; empty once the list is.
+    std::string takeAtRandom(std::vector<std::string>& left);
     void startHappyPause() { isHappy = true; }
     void setBubble(RequestSide& side, double x, double y, double scaleX = 1);
 

@@ -2,6 +2,7 @@
 // the happy pause after a laugh.
 
 #include "levels/kit/Level.h"
+#include "platform/Platform.h"
 
 namespace tovarin {
 
@@ -72,6 +73,15 @@ void Level::resetPeraWhileOrder() {
     hud.hand1.gotoAndStop(1);
     H->resetWhileOrder();
     loopCntH = 0;
+}
+
+std::string Level::takeAtRandom(std::vector<std::string>& left) {
+    if (left.empty())
+        return {};
+    const auto index = static_cast<std::ptrdiff_t>(platform().random() * static_cast<double>(left.size()));
+    std::string entry = std::move(left[static_cast<std::size_t>(index)]);
+    left.erase(left.begin() + index);
+    return entry;
 }
 
 void Level::updateScoreBar() {

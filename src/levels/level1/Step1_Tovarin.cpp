@@ -4,7 +4,6 @@
 #include "levels/level1/Step1_Tovarin.h"
 
 #include "levels/level1/Clips.h"
-#include "platform/Platform.h"
 
 #include <array>
 
@@ -194,17 +193,14 @@ std::string Step1_Tovarin::proxyLabel(const std::string& name) const {
 }
 
 void Step1_Tovarin::resetPeraAfterServ() {
-    updateScoreBar();
-    resetPera(*H);
+    served(*H);
 }
 
 // The next drawing, taken out of those not made yet.
 std::optional<std::string> Step1_Tovarin::getAnim() {
     if (arr2.empty())
         return std::nullopt;
-    const auto index = static_cast<std::size_t>(platform().random() * static_cast<double>(arr2.size()));
-    randAct = arr2[index];
-    arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
+    randAct = takeAtRandom(arr2);
     return randAct;
 }
 

@@ -5,7 +5,6 @@
 #include "levels/level2/Step2_Tovarin.h"
 
 #include "levels/level2/Clips.h"
-#include "platform/Platform.h"
 
 #include <array>
 
@@ -335,16 +334,9 @@ void Step2_Tovarin::afterTaskUp() {
     askMom("pickMe2");
 }
 
-void Step2_Tovarin::served(RequestSide& side) {
-    updateScoreBar();
-    resetPera(side);
-}
-
 // The next thing to try at the cap wall, taken out of those not tried yet.
 void Step2_Tovarin::decideRandomOrder() {
-    const auto index = static_cast<std::size_t>(platform().random() * static_cast<double>(arr2.size()));
-    const std::string item = arr2[index];
-    arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
+    const std::string item = takeAtRandom(arr2);
     quilla2.gotoAndStop(item == "cap" ? "lookCap" : "lookScarf");
 }
 

@@ -75,7 +75,6 @@ private:
 
     void setTables();
     /// A serve: its points, then the side's wish is over.
-    void served(RequestSide& side);
     void ask(std::string key) { H->ask(std::move(key)); }
     void askMom(std::string key) { M->ask(std::move(key)); }
     /// The mother's look for a wish that waits: she turns tense once, and says nothing.

@@ -6,7 +6,6 @@
 
 #include "levels/level3/Clips.h"
 #include "levels/shared/Friends.h"
-#include "platform/Platform.h"
 #include "runtime/Stage.h"
 
 #include <array>
@@ -291,18 +290,11 @@ void Step3_Tovarin::won() {
     flow.startLevel();
 }
 
-void Step3_Tovarin::served(RequestSide& side) {
-    updateScoreBar();
-    resetPera(side);
-}
-
 // The next friend to be given juice; once both have had theirs, Quilla dresses.
 void Step3_Tovarin::decideRandom() {
     if (arr2.empty())
         return H->ask("wantCloths");
-    const auto index = static_cast<std::size_t>(platform().random() * static_cast<double>(arr2.size()));
-    const std::string who = arr2[index];
-    arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
+    const std::string who = takeAtRandom(arr2);
     (who == "dez" ? M : L)->ask("wantJuice");
 }
 

@@ -69,7 +69,6 @@ private:
     void won() override;
 
     void setTables();
-    void served(RequestSide& side);
     void decideRandom();
     void pickUpQuilla(Clip& pose, Clip& place, int hint);
     void pickUpFriends(Clip& ziruz, Clip& dez, int trip, Clip& place, int hint);

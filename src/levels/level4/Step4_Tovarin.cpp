@@ -5,7 +5,6 @@
 #include "levels/level4/Step4_Tovarin.h"
 
 #include "levels/level4/Clips.h"
-#include "platform/Platform.h"
 
 #include <array>
 

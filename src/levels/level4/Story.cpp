@@ -45,7 +45,7 @@ void Step4_Tovarin::roziArrived() {
 // ---- 12 to 15: Quilla walks the ramp alone, poses and blows a kiss.
 
 void Step4_Tovarin::walkQuilla() {
-    answered(*H);
+    H->resetAfterServe();
     currentQuilla = &quilla2;
     quilla1.gotoAndStop("blank");
     updateScoreBar();
@@ -64,7 +64,7 @@ void Step4_Tovarin::allWent() {
 }
 
 void Step4_Tovarin::pose() {
-    answered(*H);
+    H->resetAfterServe();
     quilla2.gotoAndStop("posAnim");
     updateScoreBar();
 }
@@ -83,7 +83,7 @@ void Step4_Tovarin::kissDone() {
 // ---- 16 to 18: the girls are led off.
 
 void Step4_Tovarin::pickUpGirls() {
-    answered(*R);
+    R->resetAfterServe();
     ziruz2.gotoAndStop("blank");
     dez2.gotoAndStop("blank");
     carryGroup(Djodi, 3, hitPlace2, 9);
@@ -106,7 +106,7 @@ void Step4_Tovarin::dezWent() {
 // ---- 19 to 22: the last walk with the two boys, a last pose, and everybody laughs.
 
 void Step4_Tovarin::pickUpLastWalk() {
-    answered(*J);
+    J->resetAfterServe();
     currentRozi = currentDado = currentQuilla = nullptr;
     for (Clip* pose : {&rozi2, &dado2, &quilla2})
         pose->gotoAndStop("blank");

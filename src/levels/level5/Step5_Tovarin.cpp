@@ -6,7 +6,6 @@
 
 #include "levels/level5/Clips.h"
 #include "levels/shared/Friends.h"
-#include "platform/Platform.h"
 
 #include <array>
 
@@ -251,21 +250,6 @@ void Step5_Tovarin::afterTaskUp() {
 void Step5_Tovarin::won() {
     state.currentLevel = 6;
     flow.startLevel();
-}
-
-void Step5_Tovarin::served(RequestSide& side) {
-    updateScoreBar();
-    resetPera(side);
-}
-
-// An entry of the series that runs, taken out at random; empty once the series is over.
-std::string Step5_Tovarin::draw() {
-    if (arr2.empty())
-        return {};
-    const auto index = static_cast<std::size_t>(platform().random() * static_cast<double>(arr2.size()));
-    std::string entry = arr2[index];
-    arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
-    return entry;
 }
 
 } // namespace tovarin

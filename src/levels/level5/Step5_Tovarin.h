@@ -67,8 +67,6 @@ private:
     void won() override;
 
     void setTables();
-    void served(RequestSide& side);
-    std::string draw();
     void decideRandom();
     void decideRandomOrder();
     void decideRandomMakeUp();

@@ -7,7 +7,7 @@ namespace tovarin {
 // ---- 1: the friends' caps, in either order; then Quilla comes in.
 
 void Step5_Tovarin::decideRandom() {
-    const std::string who = draw();
+    const std::string who = takeAtRandom(arr2);
     if (who == "dez")
         return L->ask("wantCap");
     if (who == "ziruz")
@@ -95,7 +95,7 @@ void Step5_Tovarin::dezYesDone() {
 // ---- 3: juice for the friends in either order, then for Quilla; they drink until she has hers.
 
 void Step5_Tovarin::decideRandomOrder() {
-    const std::string who = draw();
+    const std::string who = takeAtRandom(arr2);
     if (who == "dez")
         return L->ask("wantJuice");
     if (who == "ziruz")
@@ -132,7 +132,7 @@ void Step5_Tovarin::dezJuiceDone() {
 // ---- 4: the friends' make-up while Quilla drinks.
 
 void Step5_Tovarin::decideRandomMakeUp() {
-    const std::string who = draw();
+    const std::string who = takeAtRandom(arr2);
     if (who == "dez")
         return L->ask("wantPaint");
     if (who == "ziruz")
@@ -194,7 +194,7 @@ void Step5_Tovarin::quillaReadyTalkDone() {
 // ---- 7: her own make-up in any order: lipstick, eye-liner and blusher.
 
 void Step5_Tovarin::decideRandomAct() {
-    const std::string act = draw();
+    const std::string act = takeAtRandom(arr2);
     if (act == "lipstick")
         return H->ask("wantLipstick");
     if (act == "liner")

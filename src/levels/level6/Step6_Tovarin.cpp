@@ -171,7 +171,7 @@ void Step6_Tovarin::dropFirst() {
     quilla2.gotoAndStop("walkAnim");
     for (const char* key : {"walk", "cclap", "capR"})
         playEffects(key);
-    answered(*H);
+    H->resetAfterServe();
     hud.hand1.gotoAndStop(1);
     updateScoreBar();
     quilla2.takePressesAsWhole();

@@ -32,7 +32,7 @@ void Step6_Tovarin::makeQuillaHappy() {
 // ---- 6: she walks on to the front, shows off her shoes, and the ribbons fall.
 
 void Step6_Tovarin::walkOn() {
-    answered(*H);
+    H->resetAfterServe();
     updateScoreBar();
     hud.hand1.gotoAndStop(1);
     quilla2.gotoAndStop("blank");
@@ -56,7 +56,7 @@ void Step6_Tovarin::shoesGone() {
 // ---- 7: all five back to the line.
 
 void Step6_Tovarin::pickUpAll() {
-    answered(*H);
+    H->resetAfterServe();
     hitPlace2.ignorePresses();
     currentQuilla = nullptr;
     for (Clip* pose : {&rozi2, &dado2, &dez2, &ziruz2, &quilla3})
@@ -78,7 +78,7 @@ void Step6_Tovarin::serveLineAgain() {
 // ---- 8: Rozi calls everyone out, and the five walk the ramp together to their last pose.
 
 void Step6_Tovarin::walkAllOut() {
-    answered(*J);
+    J->resetAfterServe();
     updateScoreBar();
     hitPlace1.ignorePresses();
     for (Clip* pose : {&dado1, &dez1, &ziruz1, &rozi1, &quilla1})

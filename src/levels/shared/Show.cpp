@@ -1,6 +1,5 @@
 #include "levels/shared/Show.h"
 
-#include "platform/Platform.h"
 
 namespace tovarin {
 
@@ -51,16 +50,8 @@ void ShowLevel::moods() {
 void ShowLevel::decideRandom() {
     if (arr2.empty())
         return afterPairs();
-    const auto index = static_cast<std::size_t>(platform().random() * static_cast<double>(arr2.size()));
-    const std::string pair = arr2[index];
-    arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
+    const std::string pair = takeAtRandom(arr2);
     (pair == "dado" ? L : J)->ask("clickMe");
-}
-
-void ShowLevel::answered(RequestSide& side) {
-    side.bubble.gotoAndStop(1);
-    side.isWaiting = true;
-    side.waitingTime = 0;
 }
 
 void ShowLevel::carryGroup(Clip& proxy, int frame, Clip& place, int hint) {
@@ -79,7 +70,7 @@ void ShowLevel::putDown(Clip& place) {
 // ---- the teacher welcomes everybody, and is carried off the stage
 
 void ShowLevel::greet() {
-    answered(*M);
+    M->resetAfterServe();
     hud.hand1.gotoAndStop(1);
     updateScoreBar();
     teacher1.gotoAndStop("talkAnim");
@@ -92,7 +83,7 @@ void ShowLevel::mamTalkDone() {
 }
 
 void ShowLevel::pickUpTeacher() {
-    answered(*M);
+    M->resetAfterServe();
     hud.hand1.gotoAndStop(1);
     teacher1.gotoAndStop("blank");
     teacher1.x = -500;
@@ -121,7 +112,7 @@ void ShowLevel::mamWent() {
 }
 
 void ShowLevel::pickUpFive() {
-    answered(*H);
+    H->resetAfterServe();
     for (Clip* child : {&quillaIn, &dado3, &dez3, &ziruz3, &rozi3})
         child->gotoAndStop("blank");
     sounds().stopSound(SOUND_WATCH);

@@ -39,8 +39,6 @@ protected:
     std::vector<Pick> openingPicks();
     Drop teacherOff();
 
-    /// A side's wish is taken up: its bubble shuts and its waiting ends.
-    void answered(RequestSide& side);
     void carryGroup(Clip& proxy, int frame, Clip& place, int hint);
     void putDown(Clip& place);
 
