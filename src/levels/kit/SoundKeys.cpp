@@ -10,10 +10,10 @@ namespace {
 
 /// The moods, the serves and the fly-back sound alike in every level.
 constexpr SoundKey EVERY_LEVEL[] = {
-    {"coins", SOUND_RAYS_APPEAR}, {"click", SOUND_CLICK},           {"drop", SOUND_DROP},
-    {"watch", SOUND_WATCH},       {"tense", SOUND_TENSED},          {"sob", SOUND_SOB},
-    {"stopSob", SOUND_SOB, true}, {"stopCry", SOUND_CRY, true},     {"laugh", SOUND_LAUGH},
-    {"clap", SOUND_CLAP},         {"stopLaugh", SOUND_LAUGH, true},
+    {"coins", SOUND_RAYS_APPEAR}, {"click", SOUND_CLICK},       {"drop", SOUND_DROP},
+    {"watch", SOUND_WATCH},       {"tense", SOUND_TENSED},      {"sob", SOUND_SOB},
+    {"stopSob", SOUND_SOB, true}, {"stopCry", SOUND_CRY, true}, {"laugh", SOUND_LAUGH},
+    {"clap", SOUND_CLAP},         {"cry", SOUND_CRY},           {"stopLaugh", SOUND_LAUGH, true},
 };
 
 const SoundKey* find(std::span<const SoundKey> table, std::string_view key) {

@@ -29,6 +29,7 @@ constexpr std::array SOUND_KEYS = {
     SoundKey{"ring", SOUND_RING},
     SoundKey{"surprise", SOUND_SURPRISE},
     SoundKey{"yes", SOUND_YES},
+    SoundKey{"wow", SOUND_WOW},
     SoundKey{"mom", SOUND_MOM},
     SoundKey{"bye", SOUND_BYE},
     SoundKey{"no", SOUND_NO},

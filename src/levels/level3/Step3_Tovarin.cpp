@@ -15,7 +15,6 @@ namespace tovarin {
 namespace {
 
 constexpr std::array SOUND_KEYS = {
-    SoundKey{"cry", SOUND_CRY},
     SoundKey{"lWatch", SOUND_WATCHR},
     SoundKey{"lTense", SOUND_TENSEDR},
     SoundKey{"lSob", SOUND_SOBR},

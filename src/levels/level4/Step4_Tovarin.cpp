@@ -13,11 +13,10 @@ namespace tovarin {
 namespace {
 
 constexpr std::array SOUND_KEYS = {
-    SoundKey{"cry", SOUND_CRY},       SoundKey{"laughL", SOUND_LAUGHL}, SoundKey{"laughJ", SOUND_LAUGHJ},
-    SoundKey{"gClap", SOUND_GCLAP},   SoundKey{"cclap", SOUND_CCLAP},   SoundKey{"crowd", SOUND_CROWD},
-    SoundKey{"camera", SOUND_PHOTOC}, SoundKey{"photo", SOUND_PHOTO},   SoundKey{"walk", SOUND_WALK},
-    SoundKey{"kiss", SOUND_KISS},     SoundKey{"spacs", SOUND_CAPR},    SoundKey{"appear", SOUND_APPEAR},
-    SoundKey{"eveng", SOUND_GE},
+    SoundKey{"laughL", SOUND_LAUGHL}, SoundKey{"laughJ", SOUND_LAUGHJ}, SoundKey{"gClap", SOUND_GCLAP},
+    SoundKey{"cclap", SOUND_CCLAP},   SoundKey{"crowd", SOUND_CROWD},   SoundKey{"camera", SOUND_PHOTOC},
+    SoundKey{"photo", SOUND_PHOTO},   SoundKey{"walk", SOUND_WALK},     SoundKey{"kiss", SOUND_KISS},
+    SoundKey{"spacs", SOUND_CAPR},    SoundKey{"appear", SOUND_APPEAR}, SoundKey{"eveng", SOUND_GE},
 };
 
 LevelRules showRules() {

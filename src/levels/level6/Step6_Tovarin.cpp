@@ -13,11 +13,10 @@ namespace tovarin {
 namespace {
 
 constexpr std::array SOUND_KEYS = {
-    SoundKey{"cry", SOUND_CRY},       SoundKey{"crowd", SOUND_CROWD},   SoundKey{"walk", SOUND_WALK},
-    SoundKey{"cclap", SOUND_CCLAP},   SoundKey{"capR", SOUND_CAPR},     SoundKey{"appear", SOUND_APPEAR},
-    SoundKey{"camera", SOUND_PHOTOC}, SoundKey{"photo", SOUND_PHOTO},   SoundKey{"shower", SOUND_SHOWER},
-    SoundKey{"laughL", SOUND_LAUGHL}, SoundKey{"laughR", SOUND_LAUGHR}, SoundKey{"magic", SOUND_MAGIC},
-    SoundKey{"blast", SOUND_BLAST},
+    SoundKey{"crowd", SOUND_CROWD},   SoundKey{"walk", SOUND_WALK},     SoundKey{"cclap", SOUND_CCLAP},
+    SoundKey{"capR", SOUND_CAPR},     SoundKey{"appear", SOUND_APPEAR}, SoundKey{"camera", SOUND_PHOTOC},
+    SoundKey{"photo", SOUND_PHOTO},   SoundKey{"shower", SOUND_SHOWER}, SoundKey{"laughL", SOUND_LAUGHL},
+    SoundKey{"laughR", SOUND_LAUGHR}, SoundKey{"magic", SOUND_MAGIC},   SoundKey{"blast", SOUND_BLAST},
 };
 
 LevelRules finaleRules() {
