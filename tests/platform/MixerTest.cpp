@@ -1,8 +1,8 @@
 #include "platform/audio/Mixer.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "sound/CustomSound.h"
 #include "player/TempFolder.h"
+#include "sound/CustomSound.h"
 
 #include <cmath>
 
@@ -146,6 +146,27 @@ TEST(HeadlessSound, EndsByTheClockJustAsItsMixDoes) {
     platform.advance(40ms);
     EXPECT_TRUE(platform.playing().empty());
     EXPECT_NEAR(std::ranges::max(platform.lastMix()), 0, 0.001);
+}
+
+// A recording of a whole game hears each stretch of the mix as the limiter would have it, to see how far past
+// full scale the sounds go together, and tells a sound started again from the one still playing.
+TEST(HeadlessSound, UnlimitedItsMixIsThePlainSumAndEachStartIsAChannelOfItsOwn) {
+    HeadlessPlatform platform({.mixes = true, .limits = false, .home = TOVARIN_FIXTURES});
+    float loudest = 0;
+    platform.onMix = [&](std::span<const float> mix) { loudest = std::max(loudest, std::ranges::max(mix)); };
+    platform.audio().load(FILES);
+    std::vector<std::unique_ptr<Channel>> channels;
+    while (channels.size() < 8)
+        channels.push_back(platform.audio().play(TONE, 0, 5));
+    platform.advance(40ms);
+    EXPECT_NEAR(loudest, 8 * 5 * 0.1, 0.1);
+
+    channels.push_back(platform.audio().play(TONE, 0, 5));
+    const auto playing = dynamic_cast<const ClockedAudio&>(platform.audio()).channels();
+    ASSERT_EQ(playing.size(), 9u);
+    EXPECT_EQ(playing.front().start, 0ms);
+    EXPECT_EQ(playing.back().start, 40ms);
+    EXPECT_THAT(platform.playing(), ElementsAre(std::pair("tone", 45)));
 }
 
 } // namespace

@@ -6,7 +6,7 @@ from dataclasses import dataclass
 import numpy as np
 
 import dsp
-from mastering import HIGHEST_PEAK_DB, USUAL_VOLUME
+from mastering import USUAL_VOLUME
 
 MOST_MIB = 6
 MOST_EFFECT_SECONDS = 130  # they are all decoded at start-up
@@ -23,7 +23,7 @@ class Measures:
 
 FAULTS = {
     "off its loudness": lambda sound, found: abs(found.lufs - sound.lufs) > 0.5,
-    "too high a peak": lambda sound, found: found.peak_db > HIGHEST_PEAK_DB,
+    "too high a peak": lambda sound, found: found.peak_db > sound.peak_db,
     "clipped": lambda sound, found: found.file_peak > 0.999,
     "clicks at its seam": lambda sound, found: found.seam > 1,
     "not 20 to 45 s long": lambda sound, found: sound.is_music and not 20 <= found.seconds <= 45,

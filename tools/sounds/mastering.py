@@ -8,7 +8,6 @@ from scipy import ndimage
 import dsp
 
 USUAL_VOLUME = 0.8
-HIGHEST_PEAK_DB = -1.0  # at full volume
 ENCODER_MARGIN_DB = 1.2  # Vorbis overshoots
 SILENCE_DB = -50
 QUALITY = {"music": 3, "effects": 5}
@@ -35,7 +34,7 @@ def master(sound, x, loop_seconds):
     x = dsp.folded(x, loop_seconds) if sound.loops else _trimmed(x)
     lufs = sound.lufs - dsp.decibels(USUAL_VOLUME * sound.factor)
     # Under a small factor it is the file itself that must not clip.
-    ceiling = dsp.gain(min(HIGHEST_PEAK_DB - dsp.decibels(sound.factor), 0) - ENCODER_MARGIN_DB)
+    ceiling = dsp.gain(min(sound.peak_db - dsp.decibels(sound.factor), 0) - ENCODER_MARGIN_DB)
     for _ in range(6):  # limiting costs loudness, so close in on both
         x = _limited(dsp.at_loudness(x, lufs), ceiling, 0.012 if sound.is_music else 0.002)
     return x

@@ -26,6 +26,8 @@ def compose(sound):
     if sound.name in sources.EFFECTS:
         return synthesis.effect(rng, **sources.EFFECTS[sound.name])
     line = voices.speak(rng, *sources.VOICES["lines"][sound.name])
+    if sound.name in sources.VOICES["inverted"]["lines"]:
+        line = -line
     return dsp.in_room(line, LINE_ROOM, LINE_ROOM_SECONDS), len(line) / dsp.RATE
 
 

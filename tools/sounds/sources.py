@@ -4,6 +4,7 @@ import tomllib
 from dataclasses import dataclass
 from pathlib import Path
 
+HIGHEST_PEAK_DB = -1.0  # at full volume, unless a row of the mastering table sets its own
 SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 SOURCE = SOUNDS / "source"
 
@@ -20,6 +21,7 @@ class Sound:
     factor: float
     loops: bool
     lufs: float
+    peak_db: float = HIGHEST_PEAK_DB
 
     @property
     def path(self):
@@ -34,6 +36,6 @@ def all_sounds():
     lines = (SOURCE / "mastering.txt").read_text().splitlines()
     rows = (line.split() for line in lines if line and not line.startswith("#"))
     return {
-        name: Sound(folder, name, float(factor), loops == "yes", float(lufs))
-        for folder, name, factor, loops, lufs in rows
+        name: Sound(folder, name, float(factor), loops == "yes", float(lufs), *map(float, peak))
+        for folder, name, factor, loops, lufs, *peak in rows
     }

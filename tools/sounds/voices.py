@@ -119,7 +119,10 @@ def speak(rng, speaker, manner, syllables):
             parts.extend(np.zeros(dsp.samples(float(token[1:]))) for token in tokens)
         else:
             parts.append(_phrase(rng, [Syllable.parse(token) for token in tokens], speaker, manner))
-    return np.concatenate(parts)
+    line = np.concatenate(parts)
+    if "rise" in manner:
+        line = line * np.sin(np.clip(np.arange(len(line)) / dsp.samples(manner["rise"]), 0, 1) * np.pi / 2) ** 2
+    return line
 
 
 def chatter(rng, text):

@@ -123,15 +123,18 @@ VirtualDisplay::~VirtualDisplay() {
         XCloseDisplay(_connection);
 }
 
-std::vector<Pixel> VirtualDisplay::grab() const {
-    std::vector<Pixel> pixels(static_cast<std::size_t>(_size.width) * _size.height);
-    XImage* image = XGetImage(_connection, DefaultRootWindow(_connection), 0, 0, _size.width, _size.height,
-                              AllPlanes, ZPixmap);
+std::vector<Pixel> VirtualDisplay::grab(PixelRect area) const {
+    area = area.within({0, 0, _size.width, _size.height});
+    if (area.empty())
+        return {};
+    std::vector<Pixel> pixels(static_cast<std::size_t>(area.width()) * area.height());
+    XImage* image = XGetImage(_connection, DefaultRootWindow(_connection), area.left, area.top, area.width(),
+                              area.height(), AllPlanes, ZPixmap);
     if (!image)
         return pixels;
-    for (int y = 0; y < _size.height; ++y)
-        for (int x = 0; x < _size.width; ++x)
-            pixels[static_cast<std::size_t>(y) * _size.width + x] = XGetPixel(image, x, y) & 0xffffff;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            pixels[static_cast<std::size_t>(y) * area.width() + x] = XGetPixel(image, x, y) & 0xffffff;
     XDestroyImage(image);
     return pixels;
 }
@@ -145,11 +148,23 @@ Pixel VirtualDisplay::pixelAt(int x, int y) const {
     return pixel;
 }
 
+namespace {
+
+void runXdotool(const VirtualDisplay& display, std::vector<std::string> command) {
+    command.insert(command.begin(), "xdotool");
+    ChildProcess xdotool(command, {display.variable()});
+    for (auto waited = 0ms; xdotool.running() && waited < 5s; waited += 2ms)
+        std::this_thread::sleep_for(2ms);
+}
+
+} // namespace
+
 void VirtualDisplay::click(int x, int y) const {
-    ChildProcess xdotool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"},
-                         {variable()});
-    for (auto waited = 0ms; xdotool.running() && waited < 5s; waited += 10ms)
-        std::this_thread::sleep_for(10ms);
+    runXdotool(*this, {"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+void VirtualDisplay::move(int x, int y) const {
+    runXdotool(*this, {"mousemove", std::to_string(x), std::to_string(y)});
 }
 
 bool VirtualDisplay::waitForWindow(const std::string& title, milliseconds patience) const {

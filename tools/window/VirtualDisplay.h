@@ -49,10 +49,13 @@ public:
     /// For the environment of a program that should show itself here.
     std::string variable() const { return "DISPLAY=" + _name; }
 
-    /// The whole screen, row after row.
-    std::vector<Pixel> grab() const;
+    /// The whole screen, or a part of it, row after row.
+    std::vector<Pixel> grab() const { return grab({0, 0, _size.width, _size.height}); }
+    std::vector<Pixel> grab(PixelRect area) const;
     Pixel pixelAt(int x, int y) const;
     void click(int x, int y) const;
+    /// Moves the pointer there, as a hand carrying something does.
+    void move(int x, int y) const;
     /// Waits for a window of that title to be shown. False if none came in time.
     bool waitForWindow(const std::string& title, std::chrono::milliseconds patience) const;
 

@@ -1,13 +1,16 @@
 // Starts the real program in a real window on a virtual display and measures what a person would notice:
 // how soon the first picture comes, and how much of a core the game takes while it waits for a press, at the
-// start button and then on the menu.
+// start button, on the menu and in level 1 with its first wish open. A headless twin of the game, played
+// first, shows where to click.
 
 #include "platform/system/Parse.h"
 #include "platform/system/SystemPlatform.h"
+#include "window/RealPlayer.h"
 #include "window/VirtualDisplay.h"
 
 #include <cstdio>
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 using namespace tovarin;
@@ -34,6 +37,7 @@ int main(int argc, char** argv) try {
         return 2;
     }
 
+    LevelOneScript script = learnLevelOne(size);
     const VirtualDisplay display(size);
     const std::string sizeOption = std::to_string(size.width) + "x" + std::to_string(size.height);
     const Clock::time_point launched = Clock::now();
@@ -55,12 +59,15 @@ int main(int argc, char** argv) try {
     std::this_thread::sleep_until(launched + 8s);
     std::printf("waiting at the start button: %.1f %% of a core\n", coreShare());
 
-    // The start button stands in the middle of the stage, which fills the window: 480 units high, or 600 on
-    // a tall screen.
-    const int stageHeight = size.height * 100 > size.width * 65 ? 600 : 480;
-    display.click(size.width / 2, size.height * 342 / stageHeight);
+    RealPlayer player(display, std::move(script));
+    if (!player.reachMenu(20s))
+        throw std::runtime_error("The menu never showed");
     std::this_thread::sleep_for(2s);
     std::printf("waiting on the menu: %.1f %% of a core\n", coreShare());
+
+    if (!player.reachLevelOne(20s))
+        throw std::runtime_error("Level 1 never showed a wish");
+    std::printf("waiting in level 1: %.1f %% of a core\n", coreShare());
     return game.stop() == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

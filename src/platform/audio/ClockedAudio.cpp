@@ -37,6 +37,8 @@ public:
         _heard.reset();
     }
 
+    milliseconds start() const { return _start; }
+
     const std::string name;
     double volume;
 
@@ -69,11 +71,18 @@ void ClockedAudio::stopAll() {
         channel->stop();
 }
 
-std::map<std::string, double> ClockedAudio::playing() const {
-    std::map<std::string, double> volumes;
+std::vector<ClockedAudio::Playing> ClockedAudio::channels() const {
+    std::vector<Playing> all;
     for (const ClockedChannel* channel : _channels)
         if (channel->position())
-            volumes[channel->name] += channel->volume;
+            all.push_back({channel->name, channel->volume, channel->start()});
+    return all;
+}
+
+std::map<std::string, double> ClockedAudio::playing() const {
+    std::map<std::string, double> volumes;
+    for (const Playing& channel : channels())
+        volumes[channel.name] += channel.volume;
     return volumes;
 }
 

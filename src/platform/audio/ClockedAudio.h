@@ -21,7 +21,15 @@ public:
     std::unique_ptr<Channel> play(const std::string& path, int loops, double volume) override;
     void stopAll() override;
 
-    /// The volume of each sound that is playing now, by the name of its file without folder and extension.
+    /// A channel that is playing now: the name of its file without folder and extension, and when it began.
+    struct Playing {
+        std::string name;
+        double volume;
+        std::chrono::milliseconds start;
+    };
+    std::vector<Playing> channels() const;
+
+    /// The volume of each sound that is playing now, by its name.
     std::map<std::string, double> playing() const;
 
 private:

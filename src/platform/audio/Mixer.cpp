@@ -15,10 +15,12 @@ namespace {
 
 constexpr unsigned MOST_DECODERS = 4;
 
-std::unique_ptr<Mixer> mixerOn(Platform& platform, ALCdevice* device, std::vector<ALCint> attributes) {
+std::unique_ptr<Mixer> mixerOn(Platform& platform, ALCdevice* device, std::vector<ALCint> attributes,
+                               bool limits = true) {
     if (!device)
         return nullptr;
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    attributes.insert(attributes.end(),
+                      {ALC_OUTPUT_LIMITER_SOFT, limits ? ALC_TRUE : ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, 0});
     if (ALCcontext* context = alcCreateContext(device, attributes.data()))
         return std::make_unique<Mixer>(platform, device, context);
     alcCloseDevice(device);
@@ -31,10 +33,11 @@ std::unique_ptr<Mixer> Mixer::openSoundCard(Platform& platform) {
     return mixerOn(platform, alcOpenDevice(nullptr), {});
 }
 
-std::unique_ptr<Mixer> Mixer::openLoopback(Platform& platform) {
+std::unique_ptr<Mixer> Mixer::openLoopback(Platform& platform, bool limits) {
     return mixerOn(platform, alcLoopbackOpenDeviceSOFT(nullptr),
                    {ALC_FREQUENCY, RENDER_RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                    ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+                    ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT},
+                   limits);
 }
 
 Mixer::Mixer(Platform& platform, ALCdevice* device, ALCcontext* context)

@@ -20,8 +20,9 @@ public:
 
     /// Null if there is no sound card.
     static std::unique_ptr<Mixer> openSoundCard(Platform& platform);
-    /// A mixer that plays only into `render`.
-    static std::unique_ptr<Mixer> openLoopback(Platform& platform);
+    /// A mixer that plays only into `render`. Without its limiter it gives the plain sum of its voices, which
+    /// shows how far a mix would pass full scale.
+    static std::unique_ptr<Mixer> openLoopback(Platform& platform, bool limits = true);
 
     /// Takes over the device and its context.
     Mixer(Platform& platform, ALCdevice* device, ALCcontext* context);

@@ -14,7 +14,8 @@ constexpr milliseconds FIRST_MOMENT{1'700'000'000'000};
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     : SystemPlatform(options.home), _documents(std::move(options.documents)), _generator(options.seed),
-      _mixer(options.mixes ? Mixer::openLoopback(*this) : nullptr), _clockedAudio(*this, _mixer.get()) {}
+      _mixer(options.mixes ? Mixer::openLoopback(*this, options.limits) : nullptr),
+      _clockedAudio(*this, _mixer.get()) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -28,6 +29,8 @@ void HeadlessPlatform::advance(milliseconds time) {
     if (_mixer) {
         _mix.resize(2 * (time.count() * Mixer::RENDER_RATE / 1000));
         _mixer->render(_mix);
+        if (onMix)
+            onMix(_mix);
     }
 }
 

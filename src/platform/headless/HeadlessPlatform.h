@@ -5,6 +5,7 @@
 #include "platform/system/Documents.h"
 #include "platform/system/SystemPlatform.h"
 
+#include <functional>
 #include <random>
 
 namespace tovarin {
@@ -15,6 +16,8 @@ struct HeadlessOptions {
     std::uint32_t seed = 1;
     /// Decodes and mixes the sound for real, where otherwise only its timing is kept.
     bool mixes = false;
+    /// Keeps the mix within full scale, as a sound card does.
+    bool limits = true;
     /// Holds the modules and assets/.
     std::filesystem::path home = programFolder();
     std::filesystem::path documents = userDocumentsFolder();
@@ -64,6 +67,8 @@ public:
 
     /// Makes the machine turn down every link.
     bool refusesLinks = false;
+    /// Hears every stretch of the mix as it is made, for a recording of a whole game.
+    std::function<void(std::span<const float>)> onMix;
 
 private:
     std::filesystem::path _documents;
