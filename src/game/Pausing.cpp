@@ -15,7 +15,6 @@ namespace tovarin {
 namespace {
 
 constexpr PixelSize STILL_SIZE{800, 480};
-constexpr int FULL_VOLUME = 80;
 constexpr int RESUME_EFFECTS = 100;
 constexpr int RETURN_MUSIC = 40;
 

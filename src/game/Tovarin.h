@@ -82,10 +82,22 @@ private:
 
     Game game() { return {stage(), _state, *this}; }
     Root& asRoot() { return *this; }
+    /// A screen made once it is needed, and dropped from the root once it is done with.
     template <class S>
-    void drop(S*& screen);
+    S& ensure(S*& screen) {
+        if (!screen)
+            screen = &addChild(std::make_unique<S>(game(), asRoot()));
+        return *screen;
+    }
     template <class S>
-    S& ensure(S*& screen);
+    void drop(S*& screen) {
+        if (screen && screen->parent() == this)
+            removeChild(*screen);
+        screen = nullptr;
+    }
+
+    /// The volumes of music and effects while nothing turns them down.
+    static constexpr int FULL_VOLUME = 80;
 
     Host& _host;
     LevelFactory _levels;

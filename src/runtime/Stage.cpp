@@ -99,11 +99,9 @@ void Stage::notify(std::vector<std::function<void()>> listeners) {
 }
 
 void Stage::finishEvent() {
-    while (!_removed.empty() || !_afterEvent.empty()) {
+    // Destroying what was removed may remove more.
+    while (!_removed.empty())
         std::exchange(_removed, {}).clear();
-        for (const auto& action : std::exchange(_afterEvent, {}))
-            action();
-    }
 }
 
 } // namespace tovarin

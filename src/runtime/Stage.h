@@ -35,10 +35,6 @@ public:
     PixelSize screenSize() const { return _screen; }
     Matrix toScreen() const;
 
-    /// Runs once the present event is over and what it removed is gone; outside any event, after the next
-    /// one.
-    void afterEvent(std::function<void()> action) { _afterEvent.push_back(std::move(action)); }
-
     /// Listeners are called in the order in which they were added.
     std::vector<std::function<void()>> onActivate, onDeactivate, onResize;
     std::function<void()> onBackKey;
@@ -69,7 +65,6 @@ private:
     Rect _area{0, 0, 800, 480};
     PixelSize _screen{800, 480};
     std::vector<Tween*> _tweens;
-    std::vector<std::function<void()>> _afterEvent;
     std::vector<std::unique_ptr<DisplayObject>> _removed;
     std::unique_ptr<Clip> _root;
 };

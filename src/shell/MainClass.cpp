@@ -1,5 +1,6 @@
 #include "shell/MainClass.h"
 
+#include "links/BuildSettings.h"
 #include "platform/Platform.h"
 #include "runtime/Stage.h"
 
@@ -31,7 +32,7 @@ MainClass::MainClass(Stage& stage) : Clip(stage, "host", "screens/preloader/stri
 }
 
 void MainClass::trackScreen(const std::string& screen) {
-    stage().platform().trackScreenView(TOVARIN_TRACKING_ID, MODULE_NAME + screen);
+    stage().platform().trackScreenView(build::TRACKING_ID, MODULE_NAME + screen);
 }
 
 void MainClass::checkOs() {

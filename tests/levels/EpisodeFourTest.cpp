@@ -1,3 +1,4 @@
+#include "player/Episodes.h"
 #include "player/WishBooks.h"
 #include "runtime/art/Symbol.h"
 #include "runtime/display/Clip.h"

@@ -2,6 +2,7 @@
 
 #include "mix/Wav.h"
 #include "platform/audio/Mixer.h"
+#include "player/Episodes.h"
 #include "player/WishBooks.h"
 
 #include <algorithm>

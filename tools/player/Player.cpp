@@ -88,11 +88,6 @@ bool Player::play(const WishBook& book, std::string_view bubble, std::string_vie
     return false;
 }
 
-void Player::waitForTheEnd() {
-    for (int tick = 0; tick < LONGEST_LEVEL && _game.get("container"); ++tick)
-        _game.tick();
-}
-
 std::optional<Wish> Player::openWish(const WishBook& book) {
     for (const Bubble& bubble : book.bubbles) {
         if (!_game.clip(bubble.name).isAt("canAct") || !_game.visible(bubble.name))

@@ -56,8 +56,6 @@ public:
     bool playLevel(const WishBook& book);
     /// Serves every wish before that one, and stops as soon as its bubble is open. False if it never came.
     bool playUntil(const WishBook& book, std::string_view wish, std::string_view bubble = "bubbleH");
-    /// Lets the clock run out, touching nothing.
-    void waitForTheEnd();
     /// Does what the wish in that bubble asks.
     void answer(const WishBook& book, std::string_view wish, std::string_view bubble = "bubbleH");
 

@@ -12,7 +12,4 @@ const WishBook& showWishes();
 const WishBook& dressingWishes();
 const WishBook& finaleWishes();
 
-/// Wins the episodes before that one from the menu, and stops on its card. False if a level was not won.
-bool playEpisodesBefore(Player& player, int episode);
-
 } // namespace tovarin

@@ -53,6 +53,14 @@ bool Level::tryDrops(const std::vector<Drop>& drops, std::string_view label) {
     return false;
 }
 
+void Level::setPicks(std::initializer_list<const char*> free, std::vector<Pick> story) {
+    std::vector<Pick> picks;
+    for (const char* name : free)
+        picks.push_back({name, nullptr, "", [this] { attachDragObject(); }});
+    picks.insert(picks.end(), std::make_move_iterator(story.begin()), std::make_move_iterator(story.end()));
+    setPicks(std::move(picks));
+}
+
 // The first row of that name whose wish, if it names one, is showing.
 void Level::pick(const std::string& name) {
     for (const Pick& row : _picks)
@@ -86,6 +94,31 @@ void Level::carry(Clip& proxy, Clip* source) {
     proxy.ignorePresses();
     hud.bigHand.visible = false;
     hideMouse();
+}
+
+void Level::carryThing(const std::string& label, Clip* source) {
+    carry(Dobject, source);
+    Dobject.gotoAndStop(label);
+}
+
+void Level::carryGroup(Clip& proxy, int frame, Clip& place, int hint) {
+    carry(proxy);
+    if (frame > 0)
+        proxy.gotoAndStop(frame);
+    place.takesPresses = true;
+    hud.hand1.gotoAndStop(hint);
+}
+
+void Level::carryGroup(const std::string& label, Clip& place, int hint) {
+    carryThing(label);
+    place.takesPresses = true;
+    hud.hand1.gotoAndStop(hint);
+}
+
+void Level::putDown(Clip& place) {
+    place.ignorePresses();
+    hud.hand1.gotoAndStop(1);
+    updateScoreBar();
 }
 
 void Level::removeDragObject() {

@@ -19,9 +19,6 @@ std::vector<MoodLadder::Rung> waitingRungs() {
             {"sobbing", "tense", "tense"},
             {"crying", "sobbing", "sob"}};
 }
-std::vector<MoodLadder::FrameRung> waitingFrameRungs() {
-    return {{"ExpNormal", 1, "tense"}, {"ExpTense", 1, "sob"}, {"ExpSobbing", -1, "tense"}};
-}
 std::vector<MoodLadder::Rung> flyBackRungs() {
     return {{"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sobbing", "sob"}};
 }

@@ -4,70 +4,15 @@
 #include "game/hud/Hud.h"
 #include "levels/kit/Clock.h"
 #include "levels/kit/HappyBar.h"
+#include "levels/kit/LevelRules.h"
 #include "levels/kit/MoodLadder.h"
 #include "levels/kit/RequestSide.h"
-#include "levels/kit/SoundKeys.h"
+#include "levels/kit/Tables.h"
 #include "runtime/Tween.h"
 
 #include <deque>
-#include <optional>
-#include <span>
 
 namespace tovarin {
-
-/// What makes one level's use of the kit its own. Every level fills one of these; the kit reads nothing else.
-struct LevelRules {
-    std::string art;
-    int seconds = 240;              ///< On the clock at the start.
-    int firstRequestAfter = 5;      ///< Ticks before the first wish.
-    BarFill barFill;                ///< What a serve does to the happy bar.
-    std::string grade;              ///< The task-up popup's praise.
-    int GlobalState::*starSlot;     ///< Where the episode's rating is kept.
-    bool selectionOnNext = false;   ///< The level-up's Next button clicks.
-    bool selectionOnTaskUp = false; ///< So does the task-up's.
-    std::span<const SoundKey> soundKeys;
-    std::vector<std::string> moodSuffixes;
-    std::vector<std::string> blank;       ///< Pose clips hidden and deaf at the start.
-    std::vector<std::string> silentAreas; ///< Hit areas that the story switches on when it needs them.
-    std::vector<std::string> teardown;    ///< Clips sent back to frame 1 when the level goes.
-    std::vector<std::string>
-        steppingSources;             ///< Sources that show their item taken by a frame, not by hiding.
-    std::optional<SoundId> ambience; ///< A loop that the end of the level stops first.
-    double putAwayX = -300;          ///< Where carried things wait, out of sight, between trips.
-    /// The second level of an episode goes on with the first one's clock, happy bar and points.
-    bool goesOn = false;
-    /// The proxy that carries Quilla, whose mood sounds stop while she rides on it.
-    std::string carriedHeroine = "Dquilla";
-    /// The heroine's reset leaves the passes that her animations count.
-    bool resetKeepsPasses = false;
-};
-
-/// One step of the story that waits for a laughing or clapping character: the first row whose clip shows its
-/// label, once the happy pause has lasted long enough, moves the story on.
-struct HappyRow {
-    Clip& clip;
-    std::string label;
-    std::function<void()> then;
-};
-
-/// A carried thing put down on the character who asked for it, or on the place it belongs.
-struct Drop {
-    std::string label;     ///< The proxy's label, or the key of a carried character.
-    std::string key;       ///< The wish that it serves.
-    RequestSide* side;     ///< Whose wish; its bubble must be open, unless the drop is a character's.
-    Clip* pose;            ///< The heroine's pose that must be the driven one, if any.
-    DisplayObject& target; ///< The pointer must lie in its box.
-    std::function<void()> serve;
-};
-
-/// A press with free hands on a thing of that name: any time, or only while its side's bubble shows the wish.
-struct Pick {
-    std::string name;
-    RequestSide* side = nullptr; ///< None for a thing that can be picked whenever the hands are free.
-    std::string key;
-    std::function<void()> act;
-    bool needsBubble = true; ///< Some wishes are shown by a hint alone, and open no bubble.
-};
 
 /// The rules that every level shares: the frame loop and its clock, the wishes and their bubbles, carrying
 /// things with two taps, the happy bar, and the two popups with their coin and stars. A level adds its scene,
@@ -117,8 +62,8 @@ protected:
     virtual void onZoreClick();
     /// A press with free hands; by default the level's picks.
     virtual void pick(const std::string& name);
-    /// The hint that an open bubble gives.
-    virtual void hintFor(RequestSide& side) = 0;
+    /// The hint that an open bubble gives; by default the level's row for the wish, if it has one.
+    virtual void hintFor(RequestSide& side);
     /// The proxy's label for a thing picked from its source.
     virtual std::string proxyLabel(const std::string& name) const { return "fr_" + name; }
     /// After a pick from a source.
@@ -139,6 +84,10 @@ protected:
     void setHappyRows(std::vector<HappyRow> rows) { _happyRows = std::move(rows); }
     void setDrops(std::vector<Drop> characters, std::vector<Drop> items);
     void setPicks(std::vector<Pick> picks) { _picks = std::move(picks); }
+    /// The picks of things that can be taken from their places whenever the hands are free, followed by the
+    /// story's own.
+    void setPicks(std::initializer_list<const char*> free, std::vector<Pick> story);
+    void setHints(std::vector<Hint> hints) { _hints = std::move(hints); }
     void setCharacterProxies(std::vector<std::string> names) { _characterProxies = std::move(names); }
 
     // ---- what the story does with them
@@ -153,13 +102,28 @@ protected:
 
     /// The heroine's climb from a wrong drop, and her steps while waiting.
     std::string_view climb(Clip& pose, const MoodLadder& ladder);
-    void quillaReaction() { quillaReaction(ladder); }
-    void quillaReaction(const MoodLadder& steps);
+    /// One tick of a side's impatience: its look climbs the ladder, and a new look's sound plays.
+    void growImpatient(RequestSide& side, Clip* pose, const MoodLadder& steps);
+    /// The same tick, only while the side waits for a serve.
+    void waitingMood(RequestSide& side, Clip* pose, const MoodLadder& steps) {
+        if (!side.isWaiting)
+            growImpatient(side, pose, steps);
+    }
+    void quillaReaction(const MoodLadder& steps) { growImpatient(*H, currentQuilla, steps); }
     void stopQuillaLoopSounds();
 
     void attachDragObject();
     /// The story's own pick: a proxy without a source, or one whose source it names.
     void carry(Clip& proxy, Clip* source = nullptr);
+    /// The story's pick of a thing that the carrier shows by its label; without a source it cannot fly back,
+    /// only be put down right.
+    void carryThing(const std::string& label, Clip* source = nullptr);
+    /// The story's pick of a character or a group: the proxy shows that frame (0 leaves it as it is), the
+    /// place where it goes takes presses, and the hand points there.
+    void carryGroup(Clip& proxy, int frame, Clip& place, int hint);
+    void carryGroup(const std::string& label, Clip& place, int hint);
+    /// What the story carried is at its place: the place goes deaf, the hint goes, and the serve counts.
+    void putDown(Clip& place);
     void removeDragObject();
     bool pointerIn(const DisplayObject& target) const;
     bool opened(const RequestSide& side) const { return side.bubble.isAt("canAct"); }
@@ -179,9 +143,19 @@ protected:
     /// Takes one entry out of the list at random; empty once the list is.
     std::string takeAtRandom(std::vector<std::string>& left);
     void startHappyPause() { isHappy = true; }
+    /// The last laugh of a level: the bar fills up, the clock can no longer end it, and once the laugh has
+    /// been heard the story ends.
+    void startLastLaugh() {
+        startHappyPause();
+        endFlag = true;
+        bar.fillUp();
+    }
     void setBubble(RequestSide& side, double x, double y, double scaleX = 1);
 
     void callTaskUp();
+    /// The level is over: the hands let go, the pointer shows, and the score box gets the points and the
+    /// time bonus.
+    void fillScoreBox();
     void showLevelUp();
     /// The last laugh is over: the level stands still under its level-up popup.
     void endWithLevelUp();
@@ -245,6 +219,7 @@ private:
     std::vector<HappyRow> _happyRows;
     std::vector<Drop> _characterDrops, _itemDrops;
     std::vector<Pick> _picks;
+    std::vector<Hint> _hints;
     std::vector<std::string> _characterProxies;
     /// The shared pair of tweens, across and down, and what they carry now.
     Tween t1{*this}, t2{*this};

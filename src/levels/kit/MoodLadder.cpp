@@ -8,6 +8,10 @@ MoodLadder::MoodLadder(std::vector<Rung> rungs, std::vector<FrameRung> frameRung
                        std::vector<std::string> suffixes)
     : _rungs(std::move(rungs)), _frameRungs(std::move(frameRungs)), _suffixes(std::move(suffixes)) {}
 
+std::vector<MoodLadder::FrameRung> waitingFrameRungs() {
+    return {{"ExpNormal", 1, "tense"}, {"ExpTense", 1, "sob"}, {"ExpSobbing", -1, "tense"}};
+}
+
 // The whole labels come first, suffix by suffix; a pose of three frames only after them.
 std::string_view MoodLadder::climb(Clip& pose) const {
     const std::string label = pose.currentLabel();
@@ -18,7 +22,7 @@ std::string_view MoodLadder::climb(Clip& pose) const {
                 return rung.sound;
             }
     for (const FrameRung& rung : _frameRungs)
-        if (label.find(rung.within) != std::string::npos) {
+        if (within(label, rung.within)) {
             pose.gotoAndStop(pose.currentFrame() + rung.frames);
             return rung.sound;
         }

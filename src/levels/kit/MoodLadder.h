@@ -8,6 +8,11 @@ namespace tovarin {
 
 class Clip;
 
+/// Whether a label has that part in it: the moods are told apart by the words in their labels.
+inline bool within(std::string_view label, std::string_view part) {
+    return label.find(part) != std::string_view::npos;
+}
+
 /// How a waiting character grows impatient: each rung sends a pose at one label to the next, with the sound
 /// that goes with the new look. A level's pose clips have each mood several times over, once for each thing
 /// the character may hold or wear ("normal", "normal1"...), and the ladder keeps that suffix.
@@ -36,5 +41,8 @@ private:
     std::vector<FrameRung> _frameRungs;
     std::vector<std::string> _suffixes;
 };
+
+/// The three-frame poses of a waiting character: normal to tense to sobbing, and back to tense.
+std::vector<MoodLadder::FrameRung> waitingFrameRungs();
 
 } // namespace tovarin

@@ -68,12 +68,10 @@ void Level::endWithLevelUp() {
     showMouse();
     showLevelUp();
     endGame = true;
-    H->waitingTime = 0;
-    H->isWaiting = true;
+    H->stopWaiting();
 }
 
-void Level::showLevelUp() {
-    showHand = false;
+void Level::fillScoreBox() {
     stage().pointer().letGo();
     hud.bigHand.x = HAND_AWAY_X;
     showMouse();
@@ -82,6 +80,11 @@ void Level::showLevelUp() {
     bonusScore = timeBonus(clock.secondsLeft());
     hud.levelUp.text("scoreBox.levelScore").setNumber(gameScore);
     hud.levelUp.text("scoreBox.happyScore").setNumber(bonusScore);
+}
+
+void Level::showLevelUp() {
+    showHand = false;
+    fillScoreBox();
     state.scoreArr[state.currentLevel] = {gameScore, bonusScore, gameScore + bonusScore};
     calculateStar();
     sounds().stopAllSoundEffects();

@@ -28,7 +28,7 @@ std::string_view RequestSide::growImpatient(Clip* pose, const MoodLadder& ladder
 }
 
 void RequestSide::startWaiting() {
-    if (bubble.child("hint").currentLabel().find(thought) != std::string::npos)
+    if (within(bubble.child("hint").currentLabel(), thought))
         return;
     isWaiting = false;
     waitingTime = 0;
@@ -36,11 +36,10 @@ void RequestSide::startWaiting() {
 
 void RequestSide::resetAfterServe() {
     bubble.gotoAndStop(1);
-    isWaiting = true;
-    waitingTime = 0;
+    stopWaiting();
 }
 
-void RequestSide::resetWhileOrder() {
+void RequestSide::stopWaiting() {
     isWaiting = true;
     waitingTime = 0;
 }

@@ -36,8 +36,8 @@ public:
 
     /// Served: the bubble shuts and the waiting ends.
     void resetAfterServe();
-    /// The story moves on without a serve; the bubble stays as it is.
-    void resetWhileOrder();
+    /// The story moves on without a serve, or waits no more; the bubble stays as it is.
+    void stopWaiting();
 
     Clip& bubble;
     std::string nextAction;

@@ -8,10 +8,6 @@ namespace tovarin {
 
 namespace {
 
-bool within(std::string_view label, std::string_view part) {
-    return label.find(part) != std::string_view::npos;
-}
-
 /// A happy pause lets its laugh be heard this long before the story goes on.
 constexpr int HAPPY_TICKS = 20;
 
@@ -22,6 +18,17 @@ void Level::actHint(RequestSide& side) {
     hintFor(side);
 }
 
+void Level::hintFor(RequestSide& side) {
+    for (const Hint& hint : _hints)
+        if (hint.side == &side && hint.key == side.nextAction) {
+            if (hint.hand)
+                hud.hand1.gotoAndStop(hint.hand);
+            if (hint.area)
+                hint.area->takesPresses = true;
+            return;
+        }
+}
+
 std::string_view Level::climb(Clip& pose, const MoodLadder& steps) {
     const std::string_view sound = steps.climb(pose);
     if (!sound.empty())
@@ -30,12 +37,11 @@ std::string_view Level::climb(Clip& pose, const MoodLadder& steps) {
 }
 
 void Level::moods() {
-    if (!H->isWaiting)
-        quillaReaction();
+    waitingMood(*H, currentQuilla, ladder);
 }
 
-void Level::quillaReaction(const MoodLadder& steps) {
-    if (const std::string_view sound = H->growImpatient(currentQuilla, steps); !sound.empty())
+void Level::growImpatient(RequestSide& side, Clip* pose, const MoodLadder& steps) {
+    if (const std::string_view sound = side.growImpatient(pose, steps); !sound.empty())
         playEffects(sound);
 }
 
@@ -71,7 +77,7 @@ void Level::resetPeraWhileOrder() {
     if (currentQuilla)
         currentQuilla->gotoAndStop("normal");
     hud.hand1.gotoAndStop(1);
-    H->resetWhileOrder();
+    H->stopWaiting();
     loopCntH = 0;
 }
 

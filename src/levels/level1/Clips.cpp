@@ -1,5 +1,6 @@
 #include "levels/level1/Clips.h"
 
+#include "levels/kit/Cues.h"
 #include "levels/level1/Step1_Tovarin.h"
 
 namespace tovarin {
@@ -7,21 +8,15 @@ namespace tovarin {
 // An animation acts on the story only where the level itself shows it; its plain stops and its direct sound
 // stops act wherever it stands.
 std::vector<ClipScript> level1Clips() {
+    using namespace cues;
     using L = Step1_Tovarin;
-    const auto done = [](int frame, void (L::*step)()) { return at(frame).stop().hostInOwner().call(step); };
     const auto doneHere = [](int frame, void (L::*step)()) {
         return at(frame).hostInOwner().stop().call(step);
-    };
-    const auto key = [](int frame, std::string name) {
-        return at(frame).hostInOwner().effect(std::move(name));
-    };
-    const auto passes = [](int frame, int count, void (L::*step)()) {
-        return at(frame).hostInOwner().onPass(count).stop().call(step);
     };
 
     // clang-format off
     return {
-        {"hintquilla1_204",              {at(1).stop(), at(5).stop().inOwner().call(&L::actHintH)}},
+        {"hintquilla1_204",              bubble(&L::actHintH)},
         {"Mc_Zorewithpen_86",            {done(33, &L::drawingDone)}},
         {"Mc_Zorewriting_A_B_C_D_97",    {at(29).stopSound(SOUND_PAINT), done(33, &L::drawingDone)}},
         {"Mc_Zoremovebelowkey_94",       {key(2, "swish"), doneHere(21, &L::eraseDone)}},

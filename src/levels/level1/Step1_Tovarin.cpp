@@ -79,20 +79,18 @@ void Step1_Tovarin::init() {
 
 void Step1_Tovarin::setTables() {
     const auto take = [this] { attachDragObject(); };
-    setPicks({
-        {"pen", nullptr, "", take},
-        {"headPhone", nullptr, "", take},
-        {"lolly", nullptr, "", take},
-        {"mobile", H, "wantMobile", take},
-        {"mobile", H, "wantMobile1", take},
-        {"hitDress", H, "wantDress", [this] { takeDress(); }},
-        {"hit", H, "clickMe", [this] { serveSlate(); }},
-        {"hit", H, "pickMe", [this] { pickUpQuilla(quilla1, 1); }},
-        {"quilla3", H, "keepPhone", [this] { pickUpStuff(); }},
-        {"quilla3", H, "pickMe1", [this] { pickUpQuilla(quilla3, 2); }},
-        {"door", H, "openCupboard", [this] { serveCupboard(); }},
-        {"quilla2", H, "askMom", [this] { serveAskMom(); }},
-    });
+    setPicks({"pen", "headPhone", "lolly"},
+             {
+                 {"mobile", H, "wantMobile", take},
+                 {"mobile", H, "wantMobile1", take},
+                 {"hitDress", H, "wantDress", [this] { takeDress(); }},
+                 {"hit", H, "clickMe", [this] { serveSlate(); }},
+                 {"hit", H, "pickMe", [this] { pickUpQuilla(quilla1, 1); }},
+                 {"quilla3", H, "keepPhone", [this] { pickUpStuff(); }},
+                 {"quilla3", H, "pickMe1", [this] { pickUpQuilla(quilla3, 2); }},
+                 {"door", H, "openCupboard", [this] { serveCupboard(); }},
+                 {"quilla2", H, "askMom", [this] { serveAskMom(); }},
+             });
 
     DisplayObject& hit = quilla1.child("hit");
     setCharacterProxies({"Dquilla"});
@@ -110,6 +108,13 @@ void Step1_Tovarin::setTables() {
             {"fr_mobile1", "wantMobile1", H, &quilla3, quilla3, [this] { serveRingingMobile(); }},
             {"fr_dress", "wantDress", H, &quilla2, quilla2, [this] { serveDress(); }},
         });
+
+    setHints({
+        {H, "keepPhone", 3},
+        {H, "openCupboard", 4},
+        {H, "askMom", 6},
+        {H, "wantDress", 0, &hitDress},
+    });
 
     setHappyRows({
         {quilla1, "clap",
@@ -151,8 +156,7 @@ void Step1_Tovarin::setTables() {
 
 void Step1_Tovarin::decideFirstAction() {
     ask("wantPen");
-    H->isWaiting = true;
-    H->waitingTime = 0;
+    H->stopWaiting();
 }
 
 // After the task-up's star the phone rings a moment before Quilla turns to it.
@@ -170,18 +174,6 @@ void Step1_Tovarin::afterTaskUp() {
     playEffects("ring");
     mobile.gotoAndStop(2);
     isRing = true;
-}
-
-void Step1_Tovarin::hintFor(RequestSide& side) {
-    const std::string& key = side.nextAction;
-    if (key == "keepPhone")
-        hud.hand1.gotoAndStop(3);
-    else if (key == "openCupboard")
-        hud.hand1.gotoAndStop(4);
-    else if (key == "askMom")
-        hud.hand1.gotoAndStop(6);
-    else if (key == "wantDress")
-        hitDress.takesPresses = true;
 }
 
 Point Step1_Tovarin::homeOf(DisplayObject& source) const {

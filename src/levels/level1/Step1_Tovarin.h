@@ -44,7 +44,6 @@ public:
 private:
     void decideFirstAction() override;
     void levelTimers() override;
-    void hintFor(RequestSide& side) override;
     Point homeOf(DisplayObject& source) const override;
     std::string proxyLabel(const std::string& name) const override;
     void afterTaskUp() override;

@@ -94,15 +94,10 @@ void Step1_Tovarin::enjoyDone() {
 // ---- 7 and 11: she is carried to the wardrobe. The first time she walks on to the window and laughs.
 
 void Step1_Tovarin::pickUpQuilla(Clip& pose, int trip) {
-    carry(Dquilla);
-    Dquilla.gotoAndStop(trip);
-    H->isWaiting = true;
-    H->waitingTime = 0;
-    H->bubble.gotoAndStop(1);
+    H->resetAfterServe();
     currentQuilla = nullptr;
     pose.gotoAndStop("blank");
-    hitPlace.takesPresses = true;
-    hud.hand1.gotoAndStop(2);
+    carryGroup(Dquilla, trip, hitPlace, 2);
 }
 
 void Step1_Tovarin::servePlace() {
@@ -164,10 +159,7 @@ void Step1_Tovarin::switchOffDone() {
 void Step1_Tovarin::pickUpStuff() {
     H->waitingTime = 0;
     quilla3.gotoAndStop("normal");
-    carry(Dobject);
-    Dobject.gotoAndStop("fr_stuff");
-    hitStuff.takesPresses = true;
-    hud.hand1.gotoAndStop(5);
+    carryGroup("fr_stuff", hitStuff, 5);
 }
 
 void Step1_Tovarin::serveStuff() {
@@ -202,8 +194,7 @@ void Step1_Tovarin::askDress() {
 // ---- 12: the old dress from the wardrobe. It will not do; she thinks, and has an idea.
 
 void Step1_Tovarin::takeDress() {
-    carry(Dobject, &door);
-    Dobject.gotoAndStop("fr_dress");
+    carryThing("fr_dress", &door);
     door.nextFrame();
 }
 
@@ -275,9 +266,7 @@ void Step1_Tovarin::quillaOkDone() {
     quilla2.gotoAndStop("endLaugh");
     playEffects("laugh");
     playEffects("mLaugh");
-    startHappyPause();
-    bar.fillUp();
-    endFlag = true;
+    startLastLaugh();
 }
 
 } // namespace tovarin

@@ -1,5 +1,6 @@
 #include "levels/level2/Clips.h"
 
+#include "levels/kit/Cues.h"
 #include "levels/level2/Step2_Tovarin.h"
 
 namespace tovarin {
@@ -8,20 +9,14 @@ namespace tovarin {
 // the same animations again; there they only stop, stop their sounds and hand their pose on, and the
 // animations that call the story name the one pose whose story they tell.
 std::vector<ClipScript> level2Clips(Step2_Tovarin& level) {
+    using namespace cues;
     using L = Step2_Tovarin;
     using Step = void (L::*)();
-    const auto done = [](int frame, Step step) { return at(frame).stop().hostInOwner().call(step); };
     const auto doneIn = [](int frame, std::string host, Step step) {
         return at(frame).stop().hostInOwner().in(std::move(host)).call(step);
     };
-    const auto key = [](int frame, std::string name) {
-        return at(frame).hostInOwner().effect(std::move(name));
-    };
     const auto keyIn = [](int frame, std::string host, std::string name) {
         return at(frame).hostInOwner().in(std::move(host)).effect(std::move(name));
-    };
-    const auto passes = [](int frame, int count, Step step) {
-        return at(frame).hostInOwner().onPass(count).stop().call(step);
     };
     const auto handOn = [](int frame, std::string label) {
         return at(frame).stop().hostTo(std::move(label));
@@ -109,7 +104,7 @@ std::vector<ClipScript> level2Clips(Step2_Tovarin& level) {
         {"Mc_Zorenarmalcopy22_640",         {key(7, "ok"), done(37, &L::walkShoesDone1)}},
 
         // What the level places itself: the two bubbles, the changing room and its clock.
-        {"hintquillaL_2_646",               {at(1).stop(), at(5).stop().inOwner().call(&L::actHintH)}},
+        {"hintquillaL_2_646",               bubble(&L::actHintH)},
         {"hintMOML_2_651",                  {at(1).stop(), at(5).inOwner().stop().call(&L::actHintM)}},
         {"mc_changingroom_394",             {at(1).stop(), at(7).stop().inOwner().call(&L::roomOpened), at(8).stop()}},
         {"Mc_clockHand_1_nwatch_487",       {at(1).stop(), done(146, &L::clockDone)}},

@@ -75,9 +75,6 @@ std::vector<MoodLadder::Rung> introRungs() {
     }
     return rungs;
 }
-std::vector<MoodLadder::FrameRung> introFrameRungs() {
-    return {{"ExpNormal", 1, "tense"}, {"ExpTense", 1, "sob"}, {"ExpSobbing", -1, "tense"}};
-}
 
 // The mother keeps her patience better: she turns tense once and stays so, without a word.
 std::vector<MoodLadder::Rung> momRungs() {
@@ -100,7 +97,7 @@ constexpr std::array ITEM_HINTS = {
 Step2_Tovarin::Step2_Tovarin(const Game& game)
     : Level(game, "step2", mallRules()), room(child("room")), quilla11(child("room.quilla11")),
       bottle1(child("bottle1")), bottle2(child("bottle2")), neckCnt2(child("neckCnt2")),
-      introLadder(introRungs(), introFrameRungs(), {""}), momLadder(momRungs(), {}, {""}),
+      introLadder(introRungs(), waitingFrameRungs(), {""}), momLadder(momRungs(), {}, {""}),
       quilla1(child("quilla1")), quilla2(child("quilla2")), quilla3(child("quilla3")),
       quilla4(child("quilla4")), quilla7(child("quilla7")), quilla10(child("quilla10")),
       quilla5(child("room.quilla5")), quilla9(child("room.quilla9")), mom1(child("mom1")),
@@ -127,38 +124,32 @@ void Step2_Tovarin::init() {
 }
 
 void Step2_Tovarin::setTables() {
-    const auto take = [this] { attachDragObject(); };
-    setPicks({
-        {"cap", nullptr, "", take},
-        {"scarf", nullptr, "", take},
-        {"gogs", nullptr, "", take},
-        {"wdress", nullptr, "", take},
-        {"rdress", nullptr, "", take},
-        {"gdress", nullptr, "", take},
-        {"mom1", M, "pickMe", [this] { pickUpMom(mom1, 1, 2, hitShelf); }},
-        {"quilla1", H, "pickMe", [this] { pickUpQuilla(quilla1, 0, 3, hitCapRack); }},
-        {"quilla2", H, "pickMe1", [this] { pickUpQuilla(quilla2, 2, 4, hitMirror); }},
-        {"quilla3", H, "takeMobile", [this] { serveTakeMobile(); }},
-        {"quilla3", H, "keepPhone", [this] { serveKeepPhone(); }},
-        {"quilla3", H, "takeStuff", [this] { pickUpStuff(); }},
-        {"quilla3", H, "pickMe2", [this] { pickUpQuilla(quilla3, 1, 7, hitDressRack); }},
-        {"hitRoom", H, "openRoom", [this] { serveOpenRoom(); }},
-        {"quilla4", H, "changeRed", [this] { pickUpQuilla(quilla4, 8, 25, hitRoomRed); }},
-        {"quilla1", H, "saeIt", [this] { serveSaeIt(); }},
-        {"quilla1", H, "goQuilla1", [this] { serveGoQuilla1(); }},
-        {"mom2", M, "pickMe1", [this] { pickUpMom(mom2, 1, 9, hitMom); }},
-        {"pdress", M, "wantDress", [this] { takePartyDress(); }},
-        {"quilla1", H, "goQuilla2", [this] { serveGoQuilla2(); }},
-        {"mom1", M, "pickMe2", [this] { pickUpMom(mom1, 1, 10, hitShoes); }},
-        {"quilla1", H, "pickMe4", [this] { pickUpForJewels(); }},
-        {"hitNeck", H, "wantNeck1", [this] { takeJewel("fr_neck1", neckCnt2.currentFrame() + 1); }},
-        {"hitNeck", H, "wantNeck2", [this] { takeJewel("fr_neck2", 3); }},
-        {"hitNeck", H, "wantEars", [this] { takeJewel("fr_ears", 4); }},
-        {"hitEarings", H, "takeEars", [this] { takeEarrings(); }},
-        {"mom3", M, "pickMe3", [this] { pickUpMom(mom3, 2, 13, hitMomN); }},
-        {"hitJwel1", H, "tryShoes", [this] { pickUpForShoes(); }},
-        {"hitShoesN", H, "wantShoeTrial", [this] { takeShoes(); }},
-    });
+    setPicks({"cap", "scarf", "gogs", "wdress", "rdress", "gdress"},
+             {
+                 {"mom1", M, "pickMe", [this] { pickUpMom(mom1, 1, 2, hitShelf); }},
+                 {"quilla1", H, "pickMe", [this] { pickUpQuilla(quilla1, 0, 3, hitCapRack); }},
+                 {"quilla2", H, "pickMe1", [this] { pickUpQuilla(quilla2, 2, 4, hitMirror); }},
+                 {"quilla3", H, "takeMobile", [this] { serveTakeMobile(); }},
+                 {"quilla3", H, "keepPhone", [this] { serveKeepPhone(); }},
+                 {"quilla3", H, "takeStuff", [this] { pickUpStuff(); }},
+                 {"quilla3", H, "pickMe2", [this] { pickUpQuilla(quilla3, 1, 7, hitDressRack); }},
+                 {"hitRoom", H, "openRoom", [this] { serveOpenRoom(); }},
+                 {"quilla4", H, "changeRed", [this] { pickUpQuilla(quilla4, 8, 25, hitRoomRed); }},
+                 {"quilla1", H, "saeIt", [this] { serveSaeIt(); }},
+                 {"quilla1", H, "goQuilla1", [this] { serveGoQuilla1(); }},
+                 {"mom2", M, "pickMe1", [this] { pickUpMom(mom2, 1, 9, hitMom); }},
+                 {"pdress", M, "wantDress", [this] { takePartyDress(); }},
+                 {"quilla1", H, "goQuilla2", [this] { serveGoQuilla2(); }},
+                 {"mom1", M, "pickMe2", [this] { pickUpMom(mom1, 1, 10, hitShoes); }},
+                 {"quilla1", H, "pickMe4", [this] { pickUpForJewels(); }},
+                 {"hitNeck", H, "wantNeck1", [this] { takeJewel("fr_neck1", neckCnt2.currentFrame() + 1); }},
+                 {"hitNeck", H, "wantNeck2", [this] { takeJewel("fr_neck2", 3); }},
+                 {"hitNeck", H, "wantEars", [this] { takeJewel("fr_ears", 4); }},
+                 {"hitEarings", H, "takeEars", [this] { takeEarrings(); }},
+                 {"mom3", M, "pickMe3", [this] { pickUpMom(mom3, 2, 13, hitMomN); }},
+                 {"hitJwel1", H, "tryShoes", [this] { pickUpForShoes(); }},
+                 {"hitShoesN", H, "wantShoeTrial", [this] { takeShoes(); }},
+             });
 
     setCharacterProxies({"Dquilla", "Dmom"});
     setDrops(
@@ -190,6 +181,19 @@ void Step2_Tovarin::setTables() {
             {"fr_ears", "takeEars", H, &quilla7, hitJwel1, [this] { serveTakeEars(); }},
             {"fr_shoes", "wantShoeTrial", H, &quilla1, quilla1, [this] { serveShoeTrial(); }},
         });
+
+    setHints({
+        {M, "wantDress", 24},
+        {H, "takeMobile", 5},
+        {H, "keepPhone", 5},
+        {H, "takeStuff", 5},
+        {H, "goQuilla1", 5},
+        {H, "goQuilla2", 5},
+        {H, "openRoom", 8, &hitRoom},
+        {H, "takeEars", 19, &hitEarings},
+        {H, "wantEars", 28},
+        {H, "wantShoeTrial", 0, &hitShoesN},
+    });
 
     setHappyRows({
         {quilla2, "laugh2",
@@ -276,38 +280,16 @@ void Step2_Tovarin::alwaysTick() {
 void Step2_Tovarin::moods() {
     if (!H->isWaiting || isExpFlag)
         quillaReaction(isExpFlag ? introLadder : ladder);
-    if (!M->isWaiting)
-        momReaction();
+    waitingMood(*M, currentMom, momLadder);
 }
 
-void Step2_Tovarin::momReaction() {
-    M->growImpatient(currentMom, momLadder);
-}
-
+// No hand towards the item that she asks for when it is already in hand.
 void Step2_Tovarin::hintFor(RequestSide& side) {
-    const std::string& key = side.nextAction;
-    if (&side == M) {
-        if (key == "wantDress")
-            hud.hand1.gotoAndStop(24);
+    Level::hintFor(side);
+    if (&side != H)
         return;
-    }
-    if (key == "takeMobile" || key == "keepPhone" || key == "takeStuff" || key == "goQuilla1" ||
-        key == "goQuilla2") {
-        hud.hand1.gotoAndStop(5);
-    } else if (key == "openRoom") {
-        hitRoom.takesPresses = true;
-        hud.hand1.gotoAndStop(8);
-    } else if (key == "takeEars") {
-        hitEarings.takesPresses = true;
-        hud.hand1.gotoAndStop(19);
-    } else if (key == "wantEars") {
-        hud.hand1.gotoAndStop(28);
-    } else if (key == "wantShoeTrial") {
-        hitShoesN.takesPresses = true;
-    }
-    // No hand towards the item that she asks for when it is already in hand.
     for (const ItemHint& hint : ITEM_HINTS)
-        if (key == hint.key && !(carries("Dobject") && Dobject.isAt(hint.label)))
+        if (side.nextAction == hint.key && !(carries("Dobject") && Dobject.isAt(hint.label)))
             hud.hand1.gotoAndStop(hint.frame);
 }
 

@@ -77,12 +77,8 @@ private:
     /// A serve: its points, then the side's wish is over.
     void ask(std::string key) { H->ask(std::move(key)); }
     void askMom(std::string key) { M->ask(std::move(key)); }
-    /// The mother's look for a wish that waits: she turns tense once, and says nothing.
-    void momReaction();
     void pickUpQuilla(Clip& pose, int trip, int hint, Clip& place);
     void pickUpMom(Clip& pose, int trip, int hint, Clip& place);
-    /// A thing that the story hands over without a source: it cannot fly back, only be put down right.
-    void carryThing(const std::string& label);
     /// Quilla goes into the changing room, and the clock shows how long she takes.
     void goIntoRoom();
     void openRoom();

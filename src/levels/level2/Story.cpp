@@ -7,29 +7,17 @@ namespace tovarin {
 // ---- Carrying the two of them, and the things that the story hands over itself.
 
 void Step2_Tovarin::pickUpQuilla(Clip& pose, int trip, int hint, Clip& place) {
-    carry(Dquilla);
-    if (trip > 0)
-        Dquilla.gotoAndStop(trip);
+    resetPera(*H);
     currentQuilla = nullptr;
     pose.gotoAndStop("blank");
-    resetPera(*H);
-    hud.hand1.gotoAndStop(hint);
-    place.takesPresses = true;
+    carryGroup(Dquilla, trip, place, hint);
 }
 
 void Step2_Tovarin::pickUpMom(Clip& pose, int trip, int hint, Clip& place) {
     resetPera(*M);
-    carry(Dmom);
-    Dmom.gotoAndStop(trip);
     pose.gotoAndStop("blank");
     currentMom = nullptr;
-    hud.hand1.gotoAndStop(hint);
-    place.takesPresses = true;
-}
-
-void Step2_Tovarin::carryThing(const std::string& label) {
-    carry(Dobject);
-    Dobject.gotoAndStop(label);
+    carryGroup(Dmom, trip, place, hint);
 }
 
 void Step2_Tovarin::openRoom() {
@@ -156,9 +144,7 @@ void Step2_Tovarin::phoneDroped() {
 void Step2_Tovarin::pickUpStuff() {
     quilla3.gotoAndStop("normal2");
     H->waitingTime = 0;
-    hitBag.takesPresses = true;
-    hud.hand1.gotoAndStop(6);
-    carryThing("fr_stuff");
+    carryGroup("fr_stuff", hitBag, 6);
 }
 
 void Step2_Tovarin::serveStuff() {
@@ -583,9 +569,7 @@ void Step2_Tovarin::walkShoesDone1() {
     quilla10.gotoAndStop("endLaugh");
     playEffects("laugh");
     playEffects("mLaugh");
-    startHappyPause();
-    endFlag = true;
-    bar.fillUp();
+    startLastLaugh();
 }
 
 } // namespace tovarin

@@ -1,5 +1,6 @@
 #include "levels/level3/Clips.h"
 
+#include "levels/kit/Cues.h"
 #include "levels/level3/Step3_Tovarin.h"
 
 namespace tovarin {
@@ -17,16 +18,7 @@ L& levelOf(Clip& clip) {
 // An animation acts on the story only where the level itself shows it; its plain stops and its direct sound
 // stops act wherever it stands.
 std::vector<ClipScript> level3Clips() {
-    const auto done = [](int frame, void (L::*step)()) { return at(frame).stop().hostInOwner().call(step); };
-    const auto key = [](int frame, std::string name) {
-        return at(frame).hostInOwner().effect(std::move(name));
-    };
-    const auto passes = [](int frame, int count, void (L::*step)()) {
-        return at(frame).hostInOwner().onPass(count).stop().call(step);
-    };
-    const auto bubble = [](void (L::*hint)()) {
-        return std::vector<Cue>{at(1).stop(), at(5).stop().inOwner().call(hint)};
-    };
+    using namespace cues;
     const auto whole = [](Clip& clip) { clip.childrenTakePresses = false; };
 
     // clang-format off

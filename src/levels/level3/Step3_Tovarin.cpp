@@ -5,8 +5,6 @@
 #include "levels/level3/Step3_Tovarin.h"
 
 #include "levels/level3/Clips.h"
-#include "levels/shared/Friends.h"
-#include "runtime/Stage.h"
 
 #include <array>
 
@@ -70,26 +68,17 @@ constexpr int KNOCK_LOOK = 5, KNOCK_TICKS = 10, UPSET_TICKS = 20;
 } // namespace
 
 Step3_Tovarin::Step3_Tovarin(const Game& game)
-    : ClosingLevel(game, "step3", roomRules()), quilla2(child("quilla2")),
-      ziruzLadder(friendLadder("lWatch", "lTense", "lSob")),
-      dezLadder(friendLadder("mWatch", "mTense", "mSob")), ziruzFlyBack(friendFlyBack("lTense", "lSob")),
-      dezFlyBack(friendFlyBack("mTense", "mSob")), glow([this] { playEffects("highlight"); }),
-      quilla1(child("quilla1")), quilla3(child("quilla3")), ziruz1(child("ziruz1")), ziruz2(child("ziruz2")),
-      ziruz3(child("ziruz3")), dez1(child("dez1")), dez2(child("dez2")), dez3(child("dez3")),
-      teacher(child("teacher")), door(child("door")), knockMc(child("knockMc")), mcNext(child("mcNext")),
-      bag(child("bag")), cap2(child("cap2")), mobile(child("mobile")), btnIcon(child("btnIcon")),
-      hitBag(child("hitBag")), hitStuff(child("hitStuff")), hitPlace(child("hitPlace")),
-      hitPlace1(child("hitPlace1")), hitPlace2(child("hitPlace2")), hitDoor(child("hitDoor")),
-      Dquilla(child("Dquilla")), Djodi1(child("Djodi1")) {
-    M = &addSide("bubbleM");
-    L = &addSide("bubbleL");
-    H->thought = "fr_think1";
-    currentQuilla = nullptr;
+    : FriendsLevel(game, "step3", roomRules()), quilla2(child("quilla2")), quilla1(child("quilla1")),
+      quilla3(child("quilla3")), ziruz1(child("ziruz1")), ziruz2(child("ziruz2")), ziruz3(child("ziruz3")),
+      dez1(child("dez1")), dez2(child("dez2")), dez3(child("dez3")), teacher(child("teacher")),
+      door(child("door")), knockMc(child("knockMc")), mcNext(child("mcNext")), bag(child("bag")),
+      cap2(child("cap2")), mobile(child("mobile")), btnIcon(child("btnIcon")), hitBag(child("hitBag")),
+      hitStuff(child("hitStuff")), hitPlace(child("hitPlace")), hitPlace1(child("hitPlace1")),
+      hitPlace2(child("hitPlace2")), hitDoor(child("hitDoor")), Dquilla(child("Dquilla")),
+      Djodi1(child("Djodi1")) {
     for (const char* thing : {"cloths", "scarf", "cap", "cap2", "bag", "mobile", "gogs", "jacket"})
         child(thing).visible = false;
-    std::vector<ClipScript> scripts = level3Clips();
-    scripts.push_back(closingButtonScript());
-    addScripts(scripts);
+    addScripts(level3Clips());
     setTables();
 }
 
@@ -100,28 +89,19 @@ void Step3_Tovarin::init() {
 }
 
 void Step3_Tovarin::setTables() {
-    const auto take = [this] { attachDragObject(); };
-    const auto takeFull = [this] {
-        if (child(str).currentFrame() == 1)
-            attachDragObject();
-    };
-    std::vector<Pick> picks;
-    for (const char* item : {"cap1", "cloths", "jacket", "scarf", "cap", "cap2", "gogs", "mobile"})
-        picks.push_back({item, nullptr, "", take});
-    for (const char* glass : {"g1", "g2", "g3"})
-        picks.push_back({glass, nullptr, "", takeFull});
-    const std::vector<Pick> story = {
-        {"door", H, "openDoor", [this] { serveDoor(); }, false},
-        {"quilla1", H, "clickMe", [this] { serveWalkIn(); }},
-        {"quilla2", H, "pickMe", [this] { pickUpQuilla(quilla2, hitPlace, 5); }},
-        {"quilla3", H, "pickMe1", [this] { pickUpQuilla(quilla3, hitPlace2, 11); }},
-        {"ziruz1", L, "pickMe", [this] { pickUpFriends(ziruz1, dez1, 1, hitDoor, 7); }},
-        {"hitDoor", L, "pickMe1", [this] { pickUpFriends(ziruz2, dez2, 2, hitPlace1, 10); }},
-        {"hitBag", H, "dropBag", [this] { takeBag(); }},
-        {"btnIcon", H, "clickButton", [this] { closingTap(btnIcon, false); }, false},
-    };
-    picks.insert(picks.end(), story.begin(), story.end());
-    setPicks(std::move(picks));
+    std::vector<Pick> story = glassPicks();
+    story.insert(story.end(),
+                 {
+                     {"door", H, "openDoor", [this] { serveDoor(); }, false},
+                     {"quilla1", H, "clickMe", [this] { serveWalkIn(); }},
+                     {"quilla2", H, "pickMe", [this] { pickUpQuilla(quilla2, hitPlace, 5); }},
+                     {"quilla3", H, "pickMe1", [this] { pickUpQuilla(quilla3, hitPlace2, 11); }},
+                     {"ziruz1", L, "pickMe", [this] { pickUpFriends(ziruz1, dez1, 1, hitDoor, 7); }},
+                     {"hitDoor", L, "pickMe1", [this] { pickUpFriends(ziruz2, dez2, 2, hitPlace1, 10); }},
+                     {"hitBag", H, "dropBag", [this] { takeBag(); }},
+                     {"btnIcon", H, "clickButton", [this] { closingTap(btnIcon, false); }, false},
+                 });
+    setPicks({"cap1", "cloths", "jacket", "scarf", "cap", "cap2", "gogs", "mobile"}, std::move(story));
 
     setCharacterProxies({"Dquilla", "Djodi1"});
     setDrops(
@@ -145,6 +125,13 @@ void Step3_Tovarin::setTables() {
             {"fr_gogs", "wantGogs", H, nullptr, quilla2, [this] { serveGogs(); }},
             {"fr_mobile", "wantMobile", H, nullptr, quilla2, [this] { serveMobile(); }},
         });
+
+    setHints({
+        {H, "clickMe", 3},
+        {H, "dropBag", 0, &hitBag},
+        {L, "pickMe", 6},
+        {L, "pickMe1", 9, &hitDoor},
+    });
 
     setHappyRows({
         {quilla2, "clap",
@@ -189,7 +176,7 @@ void Step3_Tovarin::firstSteps() {
     std::vector<DisplayObject*> targets;
     if (isGlow3)
         targets.push_back(btnIcon.find("mc"));
-    glow.setGlow(targets);
+    pulse.setGlow(targets);
 }
 
 // The opening: a swish, then the school's picture slides away.
@@ -240,37 +227,16 @@ void Step3_Tovarin::stopLoopSounds() {
 }
 
 void Step3_Tovarin::moods() {
-    if (!H->isWaiting)
-        quillaReaction();
-    if (!M->isWaiting)
-        if (const std::string_view sound = M->growImpatient(currentDez, dezLadder); !sound.empty())
-            playEffects(sound);
-    if (!L->isWaiting)
-        if (const std::string_view sound = L->growImpatient(currentZiruz, ziruzLadder); !sound.empty())
-            playEffects(sound);
+    waitingMood(*H, currentQuilla, ladder);
+    waitingMood(*M, currentDez, dezLadder);
+    waitingMood(*L, currentZiruz, ziruzLadder);
 }
 
+// Ziruz is picked up by a press anywhere on her.
 void Step3_Tovarin::hintFor(RequestSide& side) {
-    const std::string& key = side.nextAction;
-    if (&side == H) {
-        if (key == "clickMe")
-            hud.hand1.gotoAndStop(3);
-        else if (key == "dropBag")
-            hitBag.takesPresses = true;
-    } else if (&side == L) {
-        if (key == "pickMe") {
-            ziruz1.takePressesAsWhole();
-            hud.hand1.gotoAndStop(6);
-        } else if (key == "pickMe1") {
-            hud.hand1.gotoAndStop(9);
-            hitDoor.takesPresses = true;
-        }
-    }
-}
-
-// Any of the three glasses is carried as a glass.
-std::string Step3_Tovarin::proxyLabel(const std::string& name) const {
-    return name.size() == 2 && name[0] == 'g' ? "fr_glass" : "fr_" + name;
+    Level::hintFor(side);
+    if (&side == L && side.nextAction == "pickMe")
+        ziruz1.takePressesAsWhole();
 }
 
 // A wrong drop costs everybody who waits.
@@ -281,12 +247,6 @@ void Step3_Tovarin::flyBackPenalty() {
 
 void Step3_Tovarin::afterTaskUp() {
     H->ask("wantMobile");
-}
-
-// No popup at the end of this level: the show goes on at once, with this level's clock, bar and points.
-void Step3_Tovarin::won() {
-    state.currentLevel = 4;
-    flow.startLevel();
 }
 
 // The next friend to be given juice; once both have had theirs, Quilla dresses.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "levels/kit/Level.h"
-#include "levels/shared/ClosingButton.h"
+#include "levels/shared/Friends.h"
 
 namespace tovarin {
 
@@ -11,7 +10,7 @@ namespace tovarin {
 /// the clock, the bar and the points over to the show.
 ///
 /// The public operations are the story's steps, which the animations call when they are over.
-class Step3_Tovarin final : public ClosingLevel {
+class Step3_Tovarin final : public FriendsLevel {
 public:
     explicit Step3_Tovarin(const Game& game);
 
@@ -63,16 +62,13 @@ private:
     void stopLoopSounds() override;
     void moods() override;
     void hintFor(RequestSide& side) override;
-    std::string proxyLabel(const std::string& name) const override;
     void flyBackPenalty() override;
     void afterTaskUp() override;
-    void won() override;
 
     void setTables();
     void decideRandom();
     void pickUpQuilla(Clip& pose, Clip& place, int hint);
     void pickUpFriends(Clip& ziruz, Clip& dez, int trip, Clip& place, int hint);
-    void putDown(Clip& place);
 
     // Request by request: what a tap or a drop serves.
     void serveDezCap();
@@ -93,12 +89,8 @@ private:
     void serveFriendsOut();
     void serveFriendsIn();
 
-    RequestSide* L = nullptr; ///< Ziruz.
-    RequestSide* M = nullptr; ///< Dez.
     Clip* currentZiruz = nullptr;
     Clip* currentDez = nullptr;
-    MoodLadder ziruzLadder, dezLadder, ziruzFlyBack, dezFlyBack;
-    GlowPulse glow;
 
     Clip &quilla1, &quilla3, &ziruz1, &ziruz2, &ziruz3, &dez1, &dez2, &dez3, &teacher;
     Clip &door, &knockMc, &mcNext, &bag, &cap2, &mobile, &btnIcon;

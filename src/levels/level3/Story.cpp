@@ -68,12 +68,9 @@ void Step3_Tovarin::ziruzHiDone() {
 
 void Step3_Tovarin::takeBag() {
     hitBag.ignorePresses();
-    carry(Dobject);
-    Dobject.gotoAndStop("fr_bag");
     quilla2.gotoAndStop("normal");
     H->waitingTime = 0;
-    hitStuff.takesPresses = true;
-    hud.hand1.gotoAndStop(4);
+    carryGroup("fr_bag", hitStuff, 4);
 }
 
 void Step3_Tovarin::serveBag() {
@@ -166,15 +163,7 @@ void Step3_Tovarin::pickUpQuilla(Clip& pose, Clip& place, int hint) {
     resetPera(*H);
     currentQuilla = nullptr;
     pose.gotoAndStop("blank");
-    carry(Dquilla);
-    place.takesPresses = true;
-    hud.hand1.gotoAndStop(hint);
-}
-
-void Step3_Tovarin::putDown(Clip& place) {
-    place.ignorePresses();
-    hud.hand1.gotoAndStop(1);
-    updateScoreBar();
+    carryGroup(Dquilla, 0, place, hint);
 }
 
 void Step3_Tovarin::serveApology() {
@@ -210,10 +199,7 @@ void Step3_Tovarin::pickUpFriends(Clip& ziruz, Clip& dez, int trip, Clip& place,
     currentZiruz = currentDez = nullptr;
     ziruz.gotoAndStop("blank");
     dez.gotoAndStop("blank");
-    carry(Djodi1);
-    Djodi1.gotoAndStop(trip);
-    place.takesPresses = true;
-    hud.hand1.gotoAndStop(hint);
+    carryGroup(Djodi1, trip, place, hint);
 }
 
 void Step3_Tovarin::serveFriendsOut() {

@@ -1,5 +1,6 @@
 #include "levels/level4/Clips.h"
 
+#include "levels/kit/Cues.h"
 #include "levels/level4/Step4_Tovarin.h"
 
 namespace tovarin {
@@ -7,14 +8,8 @@ namespace tovarin {
 // An animation acts on the story only where the level itself shows it; its stops, its direct sound stops
 // and the label jumps that test nothing act wherever it stands.
 std::vector<ClipScript> level4Clips() {
+    using namespace cues;
     using L = Step4_Tovarin;
-    const auto done = [](int frame, void (L::*step)()) { return at(frame).stop().hostInOwner().call(step); };
-    const auto key = [](int frame, std::string name) {
-        return at(frame).hostInOwner().effect(std::move(name));
-    };
-    const auto bubble = [](void (L::*hint)()) {
-        return std::vector<Cue>{at(1).stop(), at(5).stop().inOwner().call(hint)};
-    };
 
     // clang-format off
     return {

@@ -57,7 +57,7 @@ ShowRules firstShow() {
         .musicVolume = 90,
         .entrance = "quilla3",
         .lineBubble = {404.6, 223},
-        .photoBubbles = {"bubbleH", "bubbleL", "bubbleJ", "bubbleM"},
+        .glanceSuffixes = {""},
         .save = saveThroughDialog(),
     };
 }
@@ -65,19 +65,12 @@ ShowRules firstShow() {
 } // namespace
 
 Step4_Tovarin::Step4_Tovarin(const Game& game)
-    : ShowLevel(game, "step4", showRules(), firstShow()),
-      glanceLadder({{"normal", "watch", "watch"}, {"watch", "normal", ""}}, {}, {""}),
-      quilla2(child("quilla2")), dado5(child("dado5")), rozi5(child("rozi5")) {
+    : ShowLevel(game, "step4", showRules(), firstShow()), quilla2(child("quilla2")), dado5(child("dado5")),
+      rozi5(child("rozi5")) {
     R = &addSide("bubbleR");
-    heroineLadder = &glanceLadder;
     photo.btnSnap.visible = false;
     addScripts(level4Clips());
     setTables();
-}
-
-void Step4_Tovarin::init() {
-    Level::init();
-    playEffects("crowd");
 }
 
 void Step4_Tovarin::setTables() {
@@ -100,12 +93,15 @@ void Step4_Tovarin::setTables() {
         },
         {});
 
+    std::vector<Hint> hints = openingHints();
+    hints.push_back({H, "pickMe", 0, &hitPlace2});
+    setHints(std::move(hints));
+
     setHappyRows({
         {quilla1, "clap",
          [this] {
              sounds().stopSound(SOUND_GCLAP);
-             H->waitingTime = 0;
-             H->isWaiting = true;
+             H->stopWaiting();
              quilla1.gotoAndStop("normal");
              const bool roziOnRamp = currentRozi == &rozi2, dadoOnRamp = currentDado == &dado2;
              (roziOnRamp ? rozi2 : rozi1).gotoAndStop("normal");
@@ -118,8 +114,7 @@ void Step4_Tovarin::setTables() {
          [this] {
              playEffects("stopLaugh");
              sounds().stopSound(SOUND_CLAP);
-             H->waitingTime = 0;
-             H->isWaiting = true;
+             H->stopWaiting();
              quilla2.gotoAndStop("normal1");
              for (Clip* pose : {&ziruz2, &dez2, &rozi2, &dado2})
                  pose->gotoAndStop("normal");
@@ -135,22 +130,6 @@ void Step4_Tovarin::setTables() {
              endWithLevelUp();
          }},
     });
-}
-
-void Step4_Tovarin::decideFirstAction() {
-    M->ask("clickMe");
-}
-
-void Step4_Tovarin::hintFor(RequestSide& side) {
-    const std::string& key = side.nextAction;
-    if (&side == H && key == "pickMe")
-        hitPlace2.takesPresses = true;
-    else if (&side == M && key == "clickMe")
-        hud.hand1.gotoAndStop(2);
-    else if (&side == L && key == "clickMe")
-        hitDado.takesPresses = true;
-    else if (&side == J && key == "clickMe")
-        hitRozi.takesPresses = true;
 }
 
 // Both pairs have walked: Quilla's turn.

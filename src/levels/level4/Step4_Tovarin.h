@@ -13,8 +13,6 @@ class Step4_Tovarin final : public ShowLevel {
 public:
     explicit Step4_Tovarin(const Game& game);
 
-    void init() override;
-
     void actHintH() { actHint(*H); }
     void actHintM() { actHint(*M); }
     void actHintL() { actHint(*L); }
@@ -32,11 +30,8 @@ public:
     void endThisLevel();
 
 private:
-    void decideFirstAction() override;
     void unlessPaused() override { photo.glowStep(); }
     void firstSteps() override { photo.coolDown(); }
-    void hintFor(RequestSide& side) override;
-    void afterTaskUp() override {}
     void afterPairs() override;
 
     void setTables();
@@ -52,7 +47,6 @@ private:
     void serveLastWalk();
 
     RequestSide* R = nullptr; ///< The two girls.
-    MoodLadder glanceLadder;
     Clip &quilla2, &dado5, &rozi5;
 };
 

@@ -134,9 +134,7 @@ void Step4_Tovarin::endThisLevel() {
     rozi5.gotoAndStop("laugh");
     for (const char* key : {"laugh", "laughL", "laughJ"})
         playEffects(key);
-    startHappyPause();
-    endFlag = true;
-    bar.fillUp();
+    startLastLaugh();
 }
 
 } // namespace tovarin

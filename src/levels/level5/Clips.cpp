@@ -1,5 +1,6 @@
 #include "levels/level5/Clips.h"
 
+#include "levels/kit/Cues.h"
 #include "levels/level5/Step5_Tovarin.h"
 
 namespace tovarin {
@@ -31,13 +32,7 @@ void sibling(Clip& clip, const char* name, int frame, bool play) {
 // An animation acts on the story only where the level itself shows it; its plain stops, its loops and its
 // direct sound stops act wherever it stands.
 std::vector<ClipScript> level5Clips() {
-    const auto done = [](int frame, void (L::*step)()) { return at(frame).stop().hostInOwner().call(step); };
-    const auto key = [](int frame, std::string name) {
-        return at(frame).hostInOwner().effect(std::move(name));
-    };
-    const auto bubble = [](void (L::*hint)()) {
-        return std::vector<Cue>{at(1).stop(), at(5).stop().inOwner().call(hint)};
-    };
+    using namespace cues;
     const auto cheekDone = [](void (L::*step)()) {
         return at(15).stop().run([step](Clip& cheek) {
             if (L* level = levelAbove(cheek))

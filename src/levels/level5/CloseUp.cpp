@@ -3,8 +3,6 @@
 
 #include "levels/level5/Step5_Tovarin.h"
 
-#include "runtime/Stage.h"
-
 namespace tovarin {
 
 namespace {
@@ -19,8 +17,7 @@ Clip& Step5_Tovarin::face() {
 }
 
 void Step5_Tovarin::openCloseUp() {
-    carry(Dobject);
-    Dobject.gotoAndStop("fr_liner1");
+    carryThing("fr_liner1");
     liner1.visible = false;
     resetPera(*H);
     quilla3.gotoAndStop("normal2");
@@ -91,8 +88,7 @@ void Step5_Tovarin::colourDone(bool& done, bool otherDone, Clip& otherPot, bool&
     done = true;
     if (!otherDone) {
         otherPot.takesPresses = true;
-        carry(Dobject);
-        Dobject.gotoAndStop("fr_liner1");
+        carryThing("fr_liner1");
         Dobject.moveTo(BRUSH_BACK);
         isGlow = otherGlow = true;
         return;

@@ -5,7 +5,6 @@
 #include "levels/level5/Step5_Tovarin.h"
 
 #include "levels/level5/Clips.h"
-#include "levels/shared/Friends.h"
 
 #include <array>
 
@@ -61,25 +60,17 @@ LevelRules dressingRules() {
 } // namespace
 
 Step5_Tovarin::Step5_Tovarin(const Game& game)
-    : ClosingLevel(game, "step5", dressingRules()), quilla3(child("quilla3")), liner(child("liner")),
-      lipstick1(child("lipstick1")), ziruzLadder(friendLadder("lWatch", "lTense", "lSob")),
-      dezLadder(friendLadder("mWatch", "mTense", "mSob")), ziruzFlyBack(friendFlyBack("lTense", "lSob")),
-      dezFlyBack(friendFlyBack("mTense", "mSob")), glow([this] { playEffects("highlight"); }),
-      quilla1(child("quilla1")), quilla2(child("quilla2")), ziruz1(child("ziruz1")), ziruz2(child("ziruz2")),
-      dez1(child("dez1")), dez2(child("dez2")), nailPaint(child("nailPaint")), table1(child("table1")),
-      lipstick(child("lipstick")), dress(child("dress")), bag(child("bag")), gogs(child("gogs")),
-      brush(child("brush")), pallate(child("pallate")), box(child("box")), liner1(child("liner1")),
-      zoomMc(child("zoomMc")), btnIcon(child("btnIcon")), hitPlace(child("hitPlace")),
-      hitPlace1(child("hitPlace1")), hitPlace2(child("hitPlace2")), hitPlace3(child("hitPlace3")),
-      hitG(child("hitG")), hitR(child("hitR")), hitGL(child("hitGL")), hitGR(child("hitGR")),
-      hitRL(child("hitRL")), hitRR(child("hitRR")), Dquilla(child("Dquilla")) {
-    M = &addSide("bubbleM");
-    L = &addSide("bubbleL");
-    H->thought = "fr_think1";
-    currentQuilla = nullptr;
-    std::vector<ClipScript> scripts = level5Clips();
-    scripts.push_back(closingButtonScript());
-    addScripts(scripts);
+    : FriendsLevel(game, "step5", dressingRules()), quilla3(child("quilla3")), liner(child("liner")),
+      lipstick1(child("lipstick1")), quilla1(child("quilla1")), quilla2(child("quilla2")),
+      ziruz1(child("ziruz1")), ziruz2(child("ziruz2")), dez1(child("dez1")), dez2(child("dez2")),
+      nailPaint(child("nailPaint")), table1(child("table1")), lipstick(child("lipstick")),
+      dress(child("dress")), bag(child("bag")), gogs(child("gogs")), brush(child("brush")),
+      pallate(child("pallate")), box(child("box")), liner1(child("liner1")), zoomMc(child("zoomMc")),
+      btnIcon(child("btnIcon")), hitPlace(child("hitPlace")), hitPlace1(child("hitPlace1")),
+      hitPlace2(child("hitPlace2")), hitPlace3(child("hitPlace3")), hitG(child("hitG")), hitR(child("hitR")),
+      hitGL(child("hitGL")), hitGR(child("hitGR")), hitRL(child("hitRL")), hitRR(child("hitRR")),
+      Dquilla(child("Dquilla")) {
+    addScripts(level5Clips());
     setTables();
 }
 
@@ -90,30 +81,20 @@ void Step5_Tovarin::init() {
 
 void Step5_Tovarin::setTables() {
     const auto take = [this] { attachDragObject(); };
-    const auto takeFull = [this] {
-        if (child(str).currentFrame() == 1)
-            attachDragObject();
-    };
-    setPicks({
-        {"capL", nullptr, "", take},
-        {"capM", nullptr, "", take},
-        {"lipstick", nullptr, "", take},
-        {"lipstick1", nullptr, "", take},
-        {"liner", nullptr, "", take},
-        {"dress", nullptr, "", take},
-        {"g1", nullptr, "", takeFull},
-        {"g2", nullptr, "", takeFull},
-        {"g3", nullptr, "", takeFull},
-        {"nailPaint", L, "wantPaint", take},
-        {"brush", H, "wantBrush", [this] { takeBrush(); }},
-        {"hitBox", H, "wantEars", [this] { takeJewel("ears"); }},
-        {"hitBox", H, "wantNeck", [this] { takeJewel("neck"); }},
-        {"liner1", H, "wantTattoo", [this] { openCloseUp(); }},
-        {"quilla1", H, "pickMe", [this] { pickUpQuilla(quilla1, 1, hitPlace, 3); }},
-        {"quilla2", H, "pickMe1", [this] { pickUpQuilla(quilla2, 2, hitPlace1, 4); }},
-        {"hitPlace2", H, "pickUs", [this] { takeThree(); }, false},
-        {"btnIcon", H, "clickButton", [this] { closingTap(btnIcon, true); }, false},
-    });
+    std::vector<Pick> story = glassPicks();
+    story.insert(story.end(),
+                 {
+                     {"nailPaint", L, "wantPaint", take},
+                     {"brush", H, "wantBrush", [this] { takeBrush(); }},
+                     {"hitBox", H, "wantEars", [this] { takeJewel("ears"); }},
+                     {"hitBox", H, "wantNeck", [this] { takeJewel("neck"); }},
+                     {"liner1", H, "wantTattoo", [this] { openCloseUp(); }},
+                     {"quilla1", H, "pickMe", [this] { pickUpQuilla(quilla1, 1, hitPlace, 3); }},
+                     {"quilla2", H, "pickMe1", [this] { pickUpQuilla(quilla2, 2, hitPlace1, 4); }},
+                     {"hitPlace2", H, "pickUs", [this] { takeThree(); }, false},
+                     {"btnIcon", H, "clickButton", [this] { closingTap(btnIcon, true); }, false},
+                 });
+    setPicks({"capL", "capM", "lipstick", "lipstick1", "liner", "dress"}, std::move(story));
 
     DisplayObject& hit = quilla3.child("hit");
     setCharacterProxies({"Dquilla"});
@@ -148,6 +129,11 @@ void Step5_Tovarin::setTables() {
         quilla3.gotoAndStop("normal" + makeUp);
         decideRandomAct();
     };
+    setHints({
+        {H, "pickMe", 2},
+        {H, "pickUs", 0, &hitPlace2},
+    });
+
     setHappyRows({
         {quilla2, "laugh1",
          [this] {
@@ -203,7 +189,7 @@ void Step5_Tovarin::afterClock() {
     }
     if (isGlow3)
         targets.push_back(btnIcon.find("mc"));
-    glow.setGlow(targets);
+    pulse.setGlow(targets);
 }
 
 void Step5_Tovarin::stopLoopSounds() {
@@ -213,27 +199,9 @@ void Step5_Tovarin::stopLoopSounds() {
 }
 
 void Step5_Tovarin::moods() {
-    if (!H->isWaiting)
-        quillaReaction();
-    if (!M->isWaiting)
-        if (const std::string_view sound = M->growImpatient(&dez1, dezLadder); !sound.empty())
-            playEffects(sound);
-    if (!L->isWaiting)
-        if (const std::string_view sound = L->growImpatient(&ziruz1, ziruzLadder); !sound.empty())
-            playEffects(sound);
-}
-
-void Step5_Tovarin::hintFor(RequestSide& side) {
-    if (&side != H)
-        return;
-    if (H->nextAction == "pickMe")
-        hud.hand1.gotoAndStop(2);
-    else if (H->nextAction == "pickUs")
-        hitPlace2.takesPresses = true;
-}
-
-std::string Step5_Tovarin::proxyLabel(const std::string& name) const {
-    return name.size() == 2 && name[0] == 'g' ? "fr_glass" : "fr_" + name;
+    waitingMood(*H, currentQuilla, ladder);
+    waitingMood(*M, &dez1, dezLadder);
+    waitingMood(*L, &ziruz1, ziruzLadder);
 }
 
 // A wrong drop costs everybody who waits.
@@ -244,12 +212,6 @@ void Step5_Tovarin::flyBackPenalty() {
 
 void Step5_Tovarin::afterTaskUp() {
     H->ask("pickUs");
-}
-
-// No popup at the end of this level: the show goes on at once, with this level's clock, bar and points.
-void Step5_Tovarin::won() {
-    state.currentLevel = 6;
-    flow.startLevel();
 }
 
 } // namespace tovarin

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "levels/kit/Level.h"
-#include "levels/shared/ClosingButton.h"
+#include "levels/shared/Friends.h"
 
 namespace tovarin {
 
@@ -11,7 +10,7 @@ namespace tovarin {
 /// the bar and the points over to the second show.
 ///
 /// The public operations are the story's steps, which the animations call when they are over.
-class Step5_Tovarin final : public ClosingLevel {
+class Step5_Tovarin final : public FriendsLevel {
 public:
     explicit Step5_Tovarin(const Game& game);
 
@@ -60,11 +59,8 @@ private:
     void dropFirst() override;
     void stopLoopSounds() override;
     void moods() override;
-    void hintFor(RequestSide& side) override;
-    std::string proxyLabel(const std::string& name) const override;
     void flyBackPenalty() override;
     void afterTaskUp() override;
-    void won() override;
 
     void setTables();
     void decideRandom();
@@ -72,7 +68,6 @@ private:
     void decideRandomMakeUp();
     void decideRandomAct();
     void pickUpQuilla(Clip& pose, int trip, Clip& place, int hint);
-    void putDown(Clip& place);
     /// The face clip of the open close-up.
     Clip& face();
     void colourDone(bool& done, bool otherDone, Clip& otherPot, bool& otherGlow);
@@ -98,11 +93,6 @@ private:
     void serveNeck();
     void openCloseUp();
     void takeThree();
-
-    RequestSide* L = nullptr; ///< Ziruz.
-    RequestSide* M = nullptr; ///< Dez.
-    MoodLadder ziruzLadder, dezLadder, ziruzFlyBack, dezFlyBack;
-    GlowPulse glow;
 
     Clip &quilla1, &quilla2, &ziruz1, &ziruz2, &dez1, &dez2;
     Clip &nailPaint, &table1, &lipstick, &dress, &bag, &gogs, &brush, &pallate, &box, &liner1, &zoomMc,

@@ -50,16 +50,7 @@ void Step5_Tovarin::pickUpQuilla(Clip& pose, int trip, Clip& place, int hint) {
     resetPera(*H);
     pose.gotoAndStop("blank");
     currentQuilla = nullptr;
-    carry(Dquilla);
-    Dquilla.gotoAndStop(trip);
-    place.takesPresses = true;
-    hud.hand1.gotoAndStop(hint);
-}
-
-void Step5_Tovarin::putDown(Clip& place) {
-    place.ignorePresses();
-    hud.hand1.gotoAndStop(1);
-    updateScoreBar();
+    carryGroup(Dquilla, trip, place, hint);
 }
 
 void Step5_Tovarin::serveAtTable() {
@@ -231,8 +222,7 @@ void Step5_Tovarin::quillaActDone() {
 
 void Step5_Tovarin::takeBrush() {
     brush.visible = false;
-    carry(Dobject);
-    Dobject.gotoAndStop("fr_brush");
+    carryThing("fr_brush");
     hud.hand1.gotoAndStop(5);
 }
 
@@ -247,8 +237,7 @@ void Step5_Tovarin::servePalette() {
 // The brush comes out of the palette loaded, and goes straight on to her cheeks.
 void Step5_Tovarin::brushDone() {
     pallate.gotoAndStop(1);
-    carry(Dobject);
-    Dobject.gotoAndStop("fr_brush1");
+    carryThing("fr_brush1");
     Dobject.moveTo({310, 435});
     H->nextAction = "applyBrush";
     canPick = true;
@@ -274,8 +263,7 @@ void Step5_Tovarin::blusherDone() {
 
 void Step5_Tovarin::takeJewel(const char* jewel) {
     box.child(jewel).visible = false;
-    carry(Dobject);
-    Dobject.gotoAndStop(std::string("fr_") + jewel);
+    carryThing(std::string("fr_") + jewel);
 }
 
 void Step5_Tovarin::serveEars() {
@@ -310,10 +298,7 @@ void Step5_Tovarin::takeThree() {
         pose->gotoAndStop("blank");
     resetPera(*H);
     currentQuilla = nullptr;
-    carry(Dquilla);
-    Dquilla.gotoAndStop(3);
-    hud.hand1.gotoAndStop(11);
-    hitPlace3.takesPresses = true;
+    carryGroup(Dquilla, 3, hitPlace3, 11);
 }
 
 void Step5_Tovarin::serveTogether() {

@@ -1,5 +1,6 @@
 #include "levels/level6/Clips.h"
 
+#include "levels/kit/Cues.h"
 #include "levels/level6/Step6_Tovarin.h"
 
 namespace tovarin {
@@ -26,10 +27,7 @@ Cue walkEnd(int frame, bool boy) {
 // An animation acts on the story only where the level itself shows it; its stops, its direct sound stops
 // and Quilla's label jumps act wherever it stands.
 std::vector<ClipScript> level6Clips() {
-    const auto done = [](int frame, void (L::*step)()) { return at(frame).stop().hostInOwner().call(step); };
-    const auto bubble = [](void (L::*hint)()) {
-        return std::vector<Cue>{at(1).stop(), at(5).stop().inOwner().call(hint)};
-    };
+    using namespace cues;
     const auto walkOn = [](int frame, std::string next) {
         return std::vector<Cue>{at(frame).stop().stopSound(SOUND_WALK).hostInOwner().effect("camera"),
                                 at(frame).hostTo(std::move(next))};

@@ -56,7 +56,7 @@ ShowRules secondShow() {
         .musicVolume = 80,
         .entrance = "quilla4",
         .lineBubble = {401.55, 222},
-        .photoBubbles = {"bubbleH", "bubbleL", "bubbleJ", "bubbleM"},
+        .glanceSuffixes = {"", "1"},
         .save = saveIntoDocuments("zoreQuillaGames"),
     };
 }
@@ -67,18 +67,11 @@ constexpr int RIBBON_TICKS = 10;
 } // namespace
 
 Step6_Tovarin::Step6_Tovarin(const Game& game)
-    : ShowLevel(game, "step6", finaleRules(), secondShow()),
-      glanceLadder({{"normal", "watch", "watch"}, {"watch", "normal", ""}}, {}, {"", "1"}),
-      quilla2(child("quilla2")), quilla3(child("quilla3")), ribbons(child("ribbons")),
-      Dshoes(child("Dshoes")), hitShoes(child("hitShoes")), hitPlace3(child("hitPlace3")) {
-    heroineLadder = &glanceLadder;
+    : ShowLevel(game, "step6", finaleRules(), secondShow()), quilla2(child("quilla2")),
+      quilla3(child("quilla3")), ribbons(child("ribbons")), Dshoes(child("Dshoes")),
+      hitShoes(child("hitShoes")), hitPlace3(child("hitPlace3")) {
     addScripts(level6Clips());
     setTables();
-}
-
-void Step6_Tovarin::init() {
-    Level::init();
-    playEffects("crowd");
 }
 
 void Step6_Tovarin::setTables() {
@@ -100,24 +93,28 @@ void Step6_Tovarin::setTables() {
         },
         {});
 
-    const auto waitReset = [this] {
-        H->waitingTime = 0;
-        H->isWaiting = true;
-    };
+    std::vector<Hint> hints = openingHints();
+    hints.insert(hints.end(), {
+                                  {H, "pickMe1", 0, &hitPlace3},
+                                  {H, "wantShoes", 0, &hitShoes},
+                                  {H, "pickMe", 0, &hitPlace2},
+                              });
+    setHints(std::move(hints));
+
     setHappyRows({
         {quilla3, "clap",
-         [this, waitReset] {
+         [this] {
              playEffects("stopLaugh");
              sounds().stopSound(SOUND_CLAP);
-             waitReset();
+             H->stopWaiting();
              for (Clip* pose : {&quilla3, &ziruz2, &dez2, &rozi2, &dado2})
                  pose->gotoAndStop("normal");
              H->ask("pickMe");
          }},
         {quilla2, "laugh",
-         [this, waitReset] {
+         [this] {
              playEffects("stopLaugh");
-             waitReset();
+             H->stopWaiting();
              quilla2.gotoAndStop("normal");
              H->bubble.setScale(1, 1);
              H->bubble.moveTo({387.25, 240});
@@ -134,10 +131,6 @@ void Step6_Tovarin::setTables() {
     });
 }
 
-void Step6_Tovarin::decideFirstAction() {
-    M->ask("clickMe");
-}
-
 void Step6_Tovarin::firstSteps() {
     photo.glowStep();
     photo.coolDown();
@@ -149,8 +142,7 @@ void Step6_Tovarin::levelTimers() {
         return;
     loopCntH = 0;
     isRibbon = false;
-    H->waitingTime = 0;
-    H->isWaiting = true;
+    H->stopWaiting();
     sounds().stopSound(SOUND_SHOWER);
     sounds().stopSound(SOUND_LAUGH);
     ribbons.gotoAndStop(1);
@@ -174,22 +166,6 @@ void Step6_Tovarin::dropFirst() {
     hud.hand1.gotoAndStop(1);
     updateScoreBar();
     quilla2.takePressesAsWhole();
-}
-
-void Step6_Tovarin::hintFor(RequestSide& side) {
-    const std::string& key = side.nextAction;
-    if (&side == M && key == "clickMe")
-        hud.hand1.gotoAndStop(2);
-    else if (&side == H && key == "pickMe1")
-        hitPlace3.takesPresses = true;
-    else if (&side == H && key == "wantShoes")
-        hitShoes.takesPresses = true;
-    else if (&side == H && key == "pickMe")
-        hitPlace2.takesPresses = true;
-    else if (&side == L && key == "clickMe")
-        hitDado.takesPresses = true;
-    else if (&side == J && key == "clickMe")
-        hitRozi.takesPresses = true;
 }
 
 // Both pairs have walked: Quilla's new shoes.

@@ -13,8 +13,6 @@ class Step6_Tovarin final : public ShowLevel {
 public:
     explicit Step6_Tovarin(const Game& game);
 
-    void init() override;
-
     void actHintH() { actHint(*H); }
     void actHintM() { actHint(*M); }
     void actHintL() { actHint(*L); }
@@ -34,12 +32,9 @@ public:
     bool isPos = false; ///< All five walk to their last places.
 
 private:
-    void decideFirstAction() override;
     void firstSteps() override;
     void levelTimers() override;
     void dropFirst() override;
-    void hintFor(RequestSide& side) override;
-    void afterTaskUp() override {}
     void afterPairs() override;
 
     void setTables();
@@ -49,7 +44,6 @@ private:
     void serveLineAgain();
     void walkAllOut();
 
-    MoodLadder glanceLadder;
     Clip &quilla2, &quilla3, &ribbons, &Dshoes, &hitShoes, &hitPlace3;
     bool isRibbon = false; ///< The ribbons fall for a while.
 };

@@ -96,9 +96,7 @@ void Step6_Tovarin::endThisLevel() {
     for (Clip* pose : {&rozi2, &ziruz2, &dez2, &dado2})
         pose->gotoAndStop("posLaugh");
     playEffects("laugh");
-    startHappyPause();
-    endFlag = true;
-    bar.fillUp();
+    startLastLaugh();
 }
 
 void Step6_Tovarin::kissDone() {

@@ -1,9 +1,5 @@
 #include "levels/shared/ClosingButton.h"
 
-#include "levels/kit/Rating.h"
-#include "runtime/Stage.h"
-#include "runtime/display/TextField.h"
-
 namespace tovarin {
 
 namespace {
@@ -49,21 +45,18 @@ void ClosingLevel::closingTap(Clip& button, bool clickFirst) {
     button.gotoAndPlay("fr_cnt");
 }
 
+void ClosingLevel::won() {
+    ++state.currentLevel;
+    flow.startLevel();
+}
+
 void ClosingLevel::handOver(bool showsBonus) {
     levelPop = true;
     showHand = false;
     state.lTime = clock.secondsLeft();
     state.barFrame = bar.frame();
     hud.bigHand.visible = false;
-    showMouse();
-
-    stage().pointer().letGo();
-    hud.bigHand.x = HAND_AWAY_X;
-    endGame = true;
-    isClick = true;
-    bonusScore = timeBonus(clock.secondsLeft());
-    hud.levelUp.text("scoreBox.levelScore").setNumber(gameScore);
-    hud.levelUp.text("scoreBox.happyScore").setNumber(bonusScore);
+    fillScoreBox();
     state.scoreArr[state.currentLevel] = {gameScore, showsBonus ? bonusScore : 0, gameScore};
     sounds().stopAllSoundEffects();
     gameOver(LevelEnd::Won);

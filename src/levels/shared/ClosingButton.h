@@ -25,6 +25,8 @@ protected:
     /// The level is over without a popup or a rating; the next one goes on from here. The row kept for this
     /// level shows the time bonus, or not, but never adds it in.
     void handOver(bool showsBonus);
+    /// No popup at the end: the next level goes on at once, with this level's clock, bar and points.
+    void won() override;
 };
 
 /// The button's own frames, for a level that places it as `btnIcon`.

@@ -1,24 +1,41 @@
 #include "levels/shared/Show.h"
 
-
 namespace tovarin {
+
+namespace {
+
+/// The bubbles that a photo hides.
+const std::vector<std::string> PHOTO_BUBBLES = {"bubbleH", "bubbleL", "bubbleJ", "bubbleM"};
+
+} // namespace
 
 ShowLevel::ShowLevel(const Game& game, std::string name, LevelRules levelRules, ShowRules showRules)
     : Level(game, std::move(name), std::move(levelRules)), show(std::move(showRules)),
-      teacherLadder({{"normal", "tense", ""}}, {}, {""}), teacher1(child("teacher1")),
-      teacher2(child("teacher2")), quilla1(child("quilla1")), dado1(child("dado1")), dez1(child("dez1")),
-      rozi1(child("rozi1")), ziruz1(child("ziruz1")), quillaIn(child(show.entrance)), dado3(child("dado3")),
-      dez3(child("dez3")), rozi3(child("rozi3")), ziruz3(child("ziruz3")), dado2(child("dado2")),
-      dez2(child("dez2")), rozi2(child("rozi2")), ziruz2(child("ziruz2")), Dteacher(child("Dteacher")),
-      Djodi(child("Djodi")), hitPlace(child("hitPlace")), hitPlace1(child("hitPlace1")),
-      hitPlace2(child("hitPlace2")), hitDado(child("hitDado")), hitRozi(child("hitRozi")),
-      photo(*this, Photo::hiddenWith(show.photoBubbles), show.save) {
+      teacherLadder({{"normal", "tense", ""}}, {}, {""}),
+      glanceLadder({{"normal", "watch", "watch"}, {"watch", "normal", ""}}, {}, show.glanceSuffixes),
+      teacher1(child("teacher1")), teacher2(child("teacher2")), quilla1(child("quilla1")),
+      dado1(child("dado1")), dez1(child("dez1")), rozi1(child("rozi1")), ziruz1(child("ziruz1")),
+      quillaIn(child(show.entrance)), dado3(child("dado3")), dez3(child("dez3")), rozi3(child("rozi3")),
+      ziruz3(child("ziruz3")), dado2(child("dado2")), dez2(child("dez2")), rozi2(child("rozi2")),
+      ziruz2(child("ziruz2")), Dteacher(child("Dteacher")), Djodi(child("Djodi")),
+      hitPlace(child("hitPlace")), hitPlace1(child("hitPlace1")), hitPlace2(child("hitPlace2")),
+      hitDado(child("hitDado")), hitRozi(child("hitRozi")),
+      photo(*this, Photo::hiddenWith(PHOTO_BUBBLES), show.save) {
     M = &addSide("bubbleM");
     L = &addSide("bubbleL");
     J = &addSide("bubbleJ");
     M->moodStep = show.teacherPatience;
     currentQuilla = nullptr;
     addScripts({photo.script()});
+}
+
+void ShowLevel::init() {
+    Level::init();
+    playEffects("crowd");
+}
+
+void ShowLevel::decideFirstAction() {
+    M->ask("clickMe");
 }
 
 std::vector<Pick> ShowLevel::openingPicks() {
@@ -34,6 +51,14 @@ Drop ShowLevel::teacherOff() {
     return {"Dteacher", "pickMe", M, nullptr, hitPlace, [this] { serveTeacherOut(); }};
 }
 
+std::vector<Hint> ShowLevel::openingHints() {
+    return {
+        {M, "clickMe", 2},
+        {L, "clickMe", 0, &hitDado},
+        {J, "clickMe", 0, &hitRozi},
+    };
+}
+
 // The camera and the photo answer their own taps.
 void ShowLevel::pick(const std::string& name) {
     if (!photo.pick(name))
@@ -41,10 +66,8 @@ void ShowLevel::pick(const std::string& name) {
 }
 
 void ShowLevel::moods() {
-    if (!H->isWaiting)
-        quillaReaction(*heroineLadder);
-    if (!M->isWaiting)
-        M->growImpatient(&teacher1, teacherLadder);
+    waitingMood(*H, currentQuilla, glanceLadder);
+    waitingMood(*M, &teacher1, teacherLadder);
 }
 
 void ShowLevel::decideRandom() {
@@ -52,19 +75,6 @@ void ShowLevel::decideRandom() {
         return afterPairs();
     const std::string pair = takeAtRandom(arr2);
     (pair == "dado" ? L : J)->ask("clickMe");
-}
-
-void ShowLevel::carryGroup(Clip& proxy, int frame, Clip& place, int hint) {
-    carry(proxy);
-    proxy.gotoAndStop(frame);
-    place.takesPresses = true;
-    hud.hand1.gotoAndStop(hint);
-}
-
-void ShowLevel::putDown(Clip& place) {
-    place.ignorePresses();
-    hud.hand1.gotoAndStop(1);
-    updateScoreBar();
 }
 
 // ---- the teacher welcomes everybody, and is carried off the stage
@@ -146,10 +156,8 @@ void ShowLevel::walkRozi() {
 
 void ShowLevel::walkPair(RequestSide& side, Clip& hit, Clip*& current, Clip& boy, Clip& girl, Clip& boyOnRamp,
                          Clip& girlOnRamp) {
-    side.bubble.gotoAndStop(1);
+    side.resetAfterServe();
     updateScoreBar();
-    side.isWaiting = true;
-    side.waitingTime = 0;
     hit.ignorePresses();
     current = nullptr;
     boy.gotoAndStop("blank");

@@ -10,9 +10,10 @@ struct ShowRules {
     int teacherPatience; ///< Ticks before the waiting teacher grows tense.
     MusicId track;       ///< Turned up once the teacher has left the stage.
     int musicVolume;
-    std::string entrance;                  ///< Quilla's clip at the entrance, among the five.
-    Point lineBubble;                      ///< Where Quilla's bubble goes once the five stand in the line.
-    std::vector<std::string> photoBubbles; ///< The bubbles that a photo hides.
+    std::string entrance; ///< Quilla's clip at the entrance, among the five.
+    Point lineBubble;     ///< Where Quilla's bubble goes once the five stand in the line.
+    /// Quilla only glances about while she waits, in each of her looks at this show.
+    std::vector<std::string> glanceSuffixes;
     PhotoSaver save;
 };
 
@@ -25,22 +26,27 @@ public:
     void mamTalkDone();
     void mamWent();
 
+    /// The audience murmurs from the start.
+    void init() override;
+
 protected:
     ShowLevel(const Game& game, std::string name, LevelRules rules, ShowRules show);
 
+    /// The teacher opens the show with her greeting.
+    void decideFirstAction() override;
     void pick(const std::string& name) override;
     void moods() override;
+    void afterTaskUp() override {}
 
     /// The next pair to walk; once both have, the show goes on with `afterPairs`.
     void decideRandom();
     virtual void afterPairs() = 0;
 
-    /// The taps of the opening, which each show adds to its own, and the teacher's way off the stage.
+    /// The taps and hints of the opening, which each show adds to its own, and the teacher's way off the
+    /// stage.
     std::vector<Pick> openingPicks();
     Drop teacherOff();
-
-    void carryGroup(Clip& proxy, int frame, Clip& place, int hint);
-    void putDown(Clip& place);
+    std::vector<Hint> openingHints();
 
     // What the player does for the opening and the pairs.
     void greet();
@@ -58,7 +64,7 @@ protected:
     Clip* currentRozi = nullptr;
     Clip* currentDado = nullptr;
     MoodLadder teacherLadder;
-    const MoodLadder* heroineLadder = &ladder; ///< How Quilla grows impatient at this show.
+    MoodLadder glanceLadder; ///< How Quilla grows impatient at the show.
 
     Clip &teacher1, &teacher2;
     Clip &quilla1, &dado1, &dez1, &rozi1, &ziruz1;  ///< In the line.

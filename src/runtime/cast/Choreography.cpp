@@ -1,5 +1,6 @@
 #include "runtime/cast/Choreography.h"
 
+#include "runtime/art/FrameSet.h"
 #include "runtime/cast/Skeleton.h"
 
 #include <algorithm>

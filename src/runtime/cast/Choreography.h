@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runtime/art/FrameSet.h"
 #include "runtime/cast/Routine.h"
 
 #include <span>
