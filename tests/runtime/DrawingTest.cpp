@@ -65,6 +65,19 @@ TEST_F(Drawing, RepaintsOnlyWhatChanged) {
     EXPECT_LE(damage[0].width() * damage[0].height(), 64 * 64);
 }
 
+// A straight stroke is measured from the origin of its drawing, however far from it it lies: only what it
+// paints may be repainted when it moves.
+TEST_F(Drawing, APictureThatClaimsMoreThanItPaintsRepaintsOnlyWhatItPaints) {
+    Clip& line = show(R"(<rect width="800" height="480" fill="red"/>
+        <g id="line"><path d="M700 400L710 380" stroke="#000" stroke-width="4"/></g>)")
+                     .child("line");
+    draw();
+    line.x -= 4;
+    const auto damage = draw();
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_LE(damage[0].width() * damage[0].height(), 64 * 64);
+}
+
 TEST_F(Drawing, EdgesAreSharpAtTheScreensOwnScaleAlsoMirroredAndClipped) {
     Clip& scene =
         show(R"(<rect width="800" height="480" fill="red"/><rect width="400" height="200" fill="blue"/>)");

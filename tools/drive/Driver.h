@@ -13,17 +13,19 @@ class MainClass;
 class Driver {
 public:
     explicit Driver(HeadlessOptions options = {}, PixelSize screen = DEFAULT_SCREEN);
+    virtual ~Driver() = default;
 
     HeadlessPlatform& platform() { return _platform; }
     Stage& stage() { return _stage; }
     MainClass& host() { return _host; }
 
-    /// Once the program has exited, neither ticks nor input reach it.
-    void tick(int count = 1);
+    /// Once the program has exited, neither ticks nor input reach it. A bench overrides the ticks and the
+    /// presses to time them.
+    virtual void tick(int count = 1);
     void move(Point place);
     /// Moves, presses and releases.
-    void press(Point place);
-    void back();
+    virtual void press(Point place);
+    virtual void back();
     void deactivate();
     void activate();
 

@@ -59,8 +59,8 @@ Stamp makeHalo(std::span<const Stamp> stamps, const Glow& glow, double scale) {
         return tint(glow.colour, static_cast<unsigned>(std::min(255.0, covered * glow.strength)));
     });
 
-    return {std::make_shared<Texture>(std::move(bitmap), corner), Matrix::translation(corner), Stamp::OPAQUE,
-            box};
+    // The texture keeps only what glows, so the stamp goes where its corner has moved.
+    return Stamp::placed(std::make_shared<const Texture>(std::move(bitmap), corner));
 }
 
 } // namespace tovarin

@@ -49,8 +49,9 @@ void drawShifted(const Stamp& stamp, const Canvas& canvas, const PixelRect& area
 }
 
 /// Bilinear, in fixed point. The art is mostly flat colour, so most pixels have four equal neighbours and
-/// need no arithmetic at all.
-void drawTransformed(const Stamp& stamp, const Canvas& canvas, const PixelRect& area) {
+/// need no arithmetic at all. The canvas's corner lies there on the screen.
+void drawTransformed(const Stamp& stamp, const Canvas& canvas, const PixelRect& area, int cornerX = 0,
+                     int cornerY = 0) {
     const auto fixed = [](double value) { return static_cast<std::int64_t>(value * 65536); };
     const Matrix toTexture = Matrix::translation({-0.5, -0.5}) * stamp.toScreen.inverted();
     // Counted from the stamp's own corner, not the area's, so that rounding never depends on the area.
@@ -66,7 +67,7 @@ void drawTransformed(const Stamp& stamp, const Canvas& canvas, const PixelRect& 
         const int across = area.left - stamp.box.left, down = y - stamp.box.top;
         std::int64_t u = fixed(corner.x) + across * stepU + down * fixed(toTexture.c);
         std::int64_t v = fixed(corner.y) + across * stepV + down * fixed(toTexture.d);
-        Pixel* target = canvas.row(y);
+        Pixel* target = canvas.row(y - cornerY) - cornerX;
         for (int x = area.left; x < right; ++x, u += stepU, v += stepV) {
             const std::uint64_t column = u >> 16, line = v >> 16;
             if (column >= width - 1 || line >= height - 1)
@@ -88,10 +89,42 @@ bool isWholePixelShift(const Matrix& m) {
     return m == Matrix::translation({std::round(m.tx), std::round(m.ty)});
 }
 
+/// The bitmap cut down to what it shows, with a transparent pixel round that; `origin` follows its corner.
+/// Some pictures claim a box far larger than what they draw, and an empty texture would still be stamped,
+/// damaged and kept whole.
+Bitmap trimmed(Bitmap bitmap, Point& origin) {
+    const PixelSize size = bitmap.size();
+    PixelRect shown{size.width, size.height, 0, 0};
+    for (int y = 0; y < size.height; ++y) {
+        const Pixel* row = bitmap.row(y);
+        const Pixel* first = std::find_if(row, row + size.width, [](Pixel pixel) { return pixel != 0; });
+        if (first == row + size.width)
+            continue;
+        const Pixel* last =
+            std::find_if(std::make_reverse_iterator(row + size.width), std::make_reverse_iterator(first),
+                         [](Pixel pixel) { return pixel != 0; })
+                .base();
+        shown = {std::min(shown.left, int(first - row)), std::min(shown.top, y),
+                 std::max(shown.right, int(last - row)), y + 1};
+    }
+    if (shown.empty())
+        shown = {1, 1, 1, 1};
+    const PixelRect kept{shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1};
+    if (kept == PixelRect{0, 0, size.width, size.height})
+        return bitmap;
+    // What is shown may run to the bitmap's edge, and then the margin is new.
+    Bitmap cut({kept.width(), kept.height()});
+    for (int y = shown.top; y < shown.bottom; ++y)
+        std::copy(bitmap.row(y) + shown.left, bitmap.row(y) + shown.right,
+                  cut.canvas().row(y - kept.top) + 1);
+    origin = origin + Point{1.0 * kept.left, 1.0 * kept.top};
+    return cut;
+}
+
 } // namespace
 
 Texture::Texture(Bitmap bitmap, Point origin)
-    : _bitmap(std::move(bitmap)), _origin(origin), _rows(_bitmap.size().height) {
+    : _bitmap(trimmed(std::move(bitmap), origin)), _origin(origin), _rows(_bitmap.size().height) {
     for (int y = 0; y < _bitmap.size().height; ++y) {
         const Pixel* first = _bitmap.row(y);
         const Pixel* end = first + _bitmap.size().width;
@@ -109,10 +142,30 @@ void Stamp::draw(const Canvas& canvas, const PixelRect& area) const {
     const PixelRect part = box.within(area);
     if (part.empty())
         return;
-    if (isWholePixelShift(toScreen))
+    if (isShifted())
         drawShifted(*this, canvas, part);
     else
         drawTransformed(*this, canvas, part);
+}
+
+bool Stamp::isShifted() const {
+    return isWholePixelShift(toScreen);
+}
+
+Stamp Stamp::resampled() const {
+    Bitmap pixels({box.width(), box.height()});
+    Stamp opaque = *this;
+    opaque.alpha = OPAQUE;
+    drawTransformed(opaque, pixels.canvas(), box, box.left, box.top);
+    return placed(std::make_shared<const Texture>(std::move(pixels), Point{1.0 * box.left, 1.0 * box.top}),
+                  alpha);
+}
+
+Stamp Stamp::placed(std::shared_ptr<const Texture> texture, unsigned alpha) {
+    const int left = static_cast<int>(texture->origin().x), top = static_cast<int>(texture->origin().y);
+    const PixelSize size = texture->bitmap().size();
+    const Matrix toScreen = Matrix::translation(texture->origin());
+    return {std::move(texture), toScreen, alpha, {left, top, left + size.width, top + size.height}};
 }
 
 } // namespace tovarin

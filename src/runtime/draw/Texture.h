@@ -37,8 +37,15 @@ struct Stamp {
 
     static constexpr unsigned OPAQUE = 256;
 
+    /// A texture whose origin is a whole pixel on the screen, at that place.
+    static Stamp placed(std::shared_ptr<const Texture> texture, unsigned alpha = OPAQUE);
+
     /// Draws the part that lies in `area`. A pixel comes out the same whichever area it is drawn in.
     void draw(const Canvas& canvas, const PixelRect& area) const;
+    /// Placed by whole pixels, so that it draws as a copy.
+    bool isShifted() const;
+    /// The same pixels in a texture of their own on the pixel grid, placed by whole pixels.
+    Stamp resampled() const;
 
     bool operator==(const Stamp&) const = default;
 };
