@@ -58,6 +58,9 @@ void Tovarin::Main() {
     stage().onActivate.push_back([this] { handleActive(); });
     stage().onDeactivate.push_back([this] { handleDeactive(); });
     createWelcome();
+    // A game that loaded in the background is as silent as one sent there.
+    if (!stage().active())
+        handleDeactive();
 }
 
 // Screens

@@ -81,10 +81,12 @@ bool Stage::pressBack() {
 }
 
 void Stage::activate() {
+    _active = true;
     notify(onActivate);
 }
 
 void Stage::deactivate() {
+    _active = false;
     notify(onDeactivate);
 }
 

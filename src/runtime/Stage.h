@@ -37,6 +37,8 @@ public:
 
     /// Listeners are called in the order in which they were added.
     std::vector<std::function<void()>> onActivate, onDeactivate, onResize;
+    /// False from a deactivation to the next activation: the program is in the background.
+    bool active() const { return _active; }
     std::function<void()> onBackKey;
     std::function<bool(Orientation from, Orientation to)> onTurn;
 
@@ -64,6 +66,7 @@ private:
     Pointer _pointer;
     Rect _area{0, 0, 800, 480};
     PixelSize _screen{800, 480};
+    bool _active = true;
     std::vector<Tween*> _tweens;
     std::vector<std::unique_ptr<DisplayObject>> _removed;
     std::unique_ptr<Clip> _root;

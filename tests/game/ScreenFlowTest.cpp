@@ -123,6 +123,20 @@ TEST_F(ScreenFlow, VolumesFollowPausingResumingAndComingBack) {
     EXPECT_DOUBLE_EQ(volumeOf("WelcomeSound_Tovarin"), 0.4 * 0.4) << "back from the background on the menu";
 }
 
+TEST(ScreenFlowWhileLoading, AGameSentToTheBackgroundWhileItLoadsComesUpSilentAndIsHeardOnItsReturn) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.tickUntil([&] { return game.get("start2") != nullptr; }, 500));
+    game.tap("start2");
+    game.deactivate();
+    ASSERT_TRUE(game.tickUntil([&] { return game.get("welcome") != nullptr; }, 100));
+    game.tick(5);
+    ASSERT_TRUE(game.platform().playing().contains("WelcomeSound_Tovarin"));
+    for (const auto& [sound, volume] : game.platform().playing())
+        EXPECT_EQ(volume, 0) << sound;
+    game.activate();
+    EXPECT_DOUBLE_EQ(game.platform().playing().at("WelcomeSound_Tovarin"), 0.4 * 0.4);
+}
+
 TEST_F(ScreenFlow, SwitchesOnTheSettingsActAtOnceAndThePauseScreenShowsThem) {
     game.tap("BtnSetting");
     game.tap("soundBn.s1");

@@ -40,12 +40,19 @@ constexpr auto SHOW = R"(<svg>
   <use href="../hud/hud.svg#over"/>
 </svg>)";
 
+/// The keys that the kit and the photo use.
+constexpr SoundKey BENCH_KEYS[] = {
+    {"stopCry", SOUND_CRY, true}, {"stopSob", SOUND_SOB, true}, {"photo", SOUND_PHOTO}};
+
 /// A level that does nothing but take photos, wired as the shows wire their camera.
 class BenchShow final : public Level {
 public:
     BenchShow(const Game& game, PhotoSaver save)
         : Level(game, "show",
-                {.art = "bench/show", .starSlot = &GlobalState::star3, .teardown = {"photoMc"}}),
+                {.art = "bench/show",
+                 .starSlot = &GlobalState::star3,
+                 .soundKeys = BENCH_KEYS,
+                 .teardown = {"photoMc"}}),
           photo(*this, Photo::hiddenWith({"bubbleH", "bubbleL", "bubbleJ", "bubbleM"}), std::move(save)) {
         addScripts({photo.script()});
     }

@@ -7,9 +7,10 @@
 namespace tovarin {
 namespace {
 
-constexpr SoundKey KEYS[] = {{"laugh", SOUND_LAUGH}, {"stopLaugh", SOUND_LAUGH, true}, {"drop", SOUND_DROP}};
+constexpr SoundKey KEYS[] = {
+    {"laugh", SOUND_LAUGH}, {"stopLaugh", SOUND_LAUGH, true}, {"drop", SOUND_DROP}, {"hush", std::nullopt}};
 
-TEST(SoundKeys, StartAndStopTheirSoundsAndAnUnknownKeyDoesNothing) {
+TEST(SoundKeys, StartAndStopTheirSoundsAndAnUnknownKeyDoesNothingButSaysSo) {
     HeadlessPlatform platform;
     SoundController_Tovarin sounds(platform.audio());
     const auto names = [&] {
@@ -18,11 +19,12 @@ TEST(SoundKeys, StartAndStopTheirSoundsAndAnUnknownKeyDoesNothing) {
             playing.push_back(name);
         return playing;
     };
-    playKey(sounds, KEYS, "laugh");
-    playKey(sounds, KEYS, "drop");
-    playKey(sounds, KEYS, "wow");
+    EXPECT_TRUE(playKey(sounds, KEYS, "laugh"));
+    EXPECT_TRUE(playKey(sounds, KEYS, "drop"));
+    EXPECT_TRUE(playKey(sounds, KEYS, "hush")) << "a key kept silent";
+    EXPECT_FALSE(playKey(sounds, KEYS, "wow"));
     EXPECT_THAT(names(), testing::UnorderedElementsAre("LaughSound", "DropSound"));
-    playKey(sounds, KEYS, "stopLaugh");
+    EXPECT_TRUE(playKey(sounds, KEYS, "stopLaugh"));
     EXPECT_THAT(names(), testing::ElementsAre("DropSound"));
 }
 

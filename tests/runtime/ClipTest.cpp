@@ -124,9 +124,11 @@ TEST_F(Clips, WhatTheArtLacksIsReportedAndDoesNoHarm) {
     scene.child("cat").gotoAndPlay(2);
     scene.text("score").setNumber(3);
     scene.addScript("waving", 6, note("never"));
+    EXPECT_FALSE(girl.isAt("dance")) << "a wait for a label that never comes";
+    EXPECT_TRUE(girl.isAt("blank"));
+    const auto noDance = HasSubstr(R"(bench/scene.svg: the clip "girl" has no label "dance")");
     EXPECT_THAT(platform.faults(),
-                ElementsAre(HasSubstr(R"(bench/scene.svg: the clip "girl" has no label "dance")"),
-                            HasSubstr("cat"), HasSubstr("score"), HasSubstr("frame 6")));
+                ElementsAre(noDance, HasSubstr("cat"), HasSubstr("score"), HasSubstr("frame 6"), noDance));
 }
 
 TEST_F(Clips, TweensRunOnTheClockAndEndOnce) {

@@ -33,8 +33,11 @@ Driver::Driver(HeadlessOptions options, PixelSize screen)
 }
 
 void Driver::tick(int count) {
-    while (count-- > 0 && running())
+    while (count-- > 0 && running()) {
         _platform.tick(_stage);
+        if (afterTick)
+            afterTick();
+    }
 }
 
 void Driver::move(Point place) {

@@ -4,6 +4,8 @@
 #include "runtime/Stage.h"
 #include "runtime/draw/Bitmap.h"
 
+#include <functional>
+
 namespace tovarin {
 
 class MainClass;
@@ -44,6 +46,9 @@ public:
     const Bitmap& draw();
     /// Writes the screen as a PNG. False if that fails.
     bool shot(const std::string& file);
+
+    /// Told after every tick, whoever asked for it: for a watcher that looks at each moment of the game.
+    std::function<void()> afterTick;
 
 private:
     bool running() const { return !_platform.exited(); }

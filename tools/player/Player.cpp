@@ -66,7 +66,7 @@ bool Player::play(const WishBook& book, std::string_view bubble, std::string_vie
         // A level that hands over to the next one ends without a popup.
         if (!_game.get(book.step))
             return until.empty() && !_game.get("youLose");
-        if (_game.get("levelUp") && _game.clip("levelUp").isAt("end")) {
+        if (popupUp("levelUp")) {
             if (!until.empty())
                 return false;
             pressNext("levelUp", "btnNext");
@@ -74,7 +74,7 @@ bool Player::play(const WishBook& book, std::string_view bubble, std::string_vie
                 _game.tick();
             return !_game.get("youLose");
         }
-        if (_game.get("taskUp") && _game.clip("taskUp").isAt("end"))
+        if (popupUp("taskUp"))
             pressNext("taskUp", "btnNextTS");
         if (const auto wish = openWish(book)) {
             if (wish->bubble->name == bubble && wish->picture == until)
@@ -86,6 +86,22 @@ bool Player::play(const WishBook& book, std::string_view bubble, std::string_vie
         _game.tick();
     }
     return false;
+}
+
+bool Player::respond(const WishBook& book) {
+    if (popupUp("levelUp"))
+        pressNext("levelUp", "btnNext");
+    else if (popupUp("taskUp"))
+        pressNext("taskUp", "btnNextTS");
+    else if (const auto wish = openWish(book))
+        answer(*wish->bubble, wish->picture);
+    else
+        return followHints(book);
+    return true;
+}
+
+bool Player::popupUp(std::string_view popup) {
+    return _game.get(popup) && _game.clip(popup).isAt("end");
 }
 
 std::optional<Wish> Player::openWish(const WishBook& book) {

@@ -58,6 +58,9 @@ public:
     bool playUntil(const WishBook& book, std::string_view wish, std::string_view bubble = "bubbleH");
     /// Does what the wish in that bubble asks.
     void answer(const WishBook& book, std::string_view wish, std::string_view bubble = "bubbleH");
+    /// Does the one thing that the level asks for now, if any: the Next of a popup that has come up, an open
+    /// wish, or a hint. It does not tick. False if nothing asks.
+    bool respond(const WishBook& book);
 
     /// A place on the thing with a free square of that size round it.
     Point freePlace(std::string_view path, double square = 48);
@@ -78,6 +81,7 @@ private:
     bool play(const WishBook& book, std::string_view bubble, std::string_view until);
     void answer(const Bubble& bubble, std::string_view wish);
     void pressNext(std::string_view popup, std::string_view button);
+    bool popupUp(std::string_view popup);
     std::optional<Wish> openWish(const WishBook& book);
     /// What the hand or a glow shows, when no bubble asks.
     bool followHints(const WishBook& book);

@@ -170,7 +170,8 @@ void Level::onOut(const Event& out) {
 void Level::playEffects(std::string_view key) {
     if (endGame || clock.runsOut())
         return;
-    playKey(sounds(), rules.soundKeys, key);
+    if (!playKey(sounds(), rules.soundKeys, key))
+        platform().reportFault(name + " has no sound key \"" + std::string(key) + "\"");
 }
 
 bool Level::inRoot() const {

@@ -23,16 +23,17 @@ const SoundKey* find(std::span<const SoundKey> table, std::string_view key) {
 
 } // namespace
 
-void playKey(SoundController_Tovarin& sounds, std::span<const SoundKey> table, std::string_view key) {
+bool playKey(SoundController_Tovarin& sounds, std::span<const SoundKey> table, std::string_view key) {
     const SoundKey* row = find(table, key);
     if (!row)
         row = find(EVERY_LEVEL, key);
     if (!row)
-        return;
-    if (row->stops)
-        sounds.stopSound(row->sound);
-    else
-        sounds.playSound(row->sound);
+        return false;
+    if (row->sound && row->stops)
+        sounds.stopSound(*row->sound);
+    else if (row->sound)
+        sounds.playSound(*row->sound);
+    return true;
 }
 
 } // namespace tovarin

@@ -17,6 +17,7 @@ constexpr std::array SOUND_KEYS = {
     SoundKey{"appear", SOUND_APPEAR},
     SoundKey{"highlight", SOUND_HIGHLIGHT},
     SoundKey{"wow", SOUND_WOW},
+    SoundKey{"swish", std::nullopt}, // the face clip's, silent here
     SoundKey{"mOk", SOUND_MOK},
     SoundKey{"mWatch", SOUND_WATCHM},
     SoundKey{"mTense", SOUND_TENSEDM},

@@ -50,6 +50,14 @@ const std::string& Clip::currentLabel() const {
     return _symbol->labelAt(_frame);
 }
 
+bool Clip::isAt(std::string_view label) const {
+    if (currentLabel() == label)
+        return true;
+    if (!_symbol->frameOf(label))
+        reportMissing("label", label);
+    return false;
+}
+
 void Clip::advance() {
     if (_playing && !_symbol->followsParent && totalFrames() > 1)
         enter(_frame < totalFrames() ? _frame + 1 : _symbol->repeatFrom);

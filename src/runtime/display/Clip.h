@@ -32,7 +32,8 @@ public:
     int totalFrames() const;
     /// The last label at or before the current frame.
     const std::string& currentLabel() const;
-    bool isAt(std::string_view label) const { return currentLabel() == label; }
+    /// A label that the clip does not have is a fault in the art or the code.
+    bool isAt(std::string_view label) const;
     bool playing() const { return _playing; }
 
     void play() { _playing = true; }
