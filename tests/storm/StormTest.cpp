@@ -1,5 +1,6 @@
 #include "storm/Storm.h"
 #include "player/WishBooks.h"
+#include "storm/TenGames.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +61,17 @@ TEST(Storm, TheWatchFindsAFaultASoundUnderThePauseAndALoopThatOutlivesItsLevel) 
     EXPECT_EQ(watch.level(), "");
     EXPECT_THAT(report.faults,
                 testing::Contains(Field(&Finding::what, "LaughSound goes on looping after level1 is over")));
+}
+
+/// Ten whole games in one run leave the heap where the first left it, but for the record of screen views
+/// that the headless machine keeps. The address sanitizer keeps its own heap, which this cannot read.
+TEST(Storm, TenGamesInOneRunLeaveTheHeapWhereTheFirstLeftIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's heap is not the one measured";
+#endif
+    const std::vector<std::size_t> heap = heapAfterGames(10);
+    ASSERT_EQ(heap.size(), 10u);
+    EXPECT_LT(static_cast<long>(heap.back()) - static_cast<long>(heap.front()), 16 * 1024);
 }
 
 } // namespace
