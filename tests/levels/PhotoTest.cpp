@@ -135,9 +135,18 @@ protected:
     BenchShow* level = nullptr;
 };
 
-TEST_F(PhotoTest, ThePhotoIsTheFrozenSceneWithoutTheHiddenHudAndIsSavedAsItsTime) {
+// At the stage's own size and on a screen twice as fine, where the still on show must be the screen's own
+// pixels and the photo still 700 by 550.
+class PhotoOnScreen : public PhotoTest, public testing::WithParamInterface<PixelSize> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, PhotoOnScreen, testing::Values(PixelSize{800, 480}, PixelSize{1600, 960}));
+
+TEST_P(PhotoOnScreen, ThePhotoIsTheFrozenSceneWithoutTheHiddenHudAndIsSavedAsItsTime) {
+    stage.resize(GetParam());
     start();
     tick(3);
+    Bitmap screen(GetParam());
+    stage.draw(screen.canvas());
     // Where each part that a photo hides shows itself before the tap.
     const Snapshot before(*level, Photo::SIZE);
     std::vector<std::pair<std::string, std::vector<Point>>> seen;
@@ -160,6 +169,16 @@ TEST_F(PhotoTest, ThePhotoIsTheFrozenSceneWithoutTheHiddenHudAndIsSavedAsItsTime
     ASSERT_GE(holder, 2u);
     EXPECT_EQ(level->children()[holder - 1].get(), &level->photo.btnSnap);
     EXPECT_EQ(level->children()[holder - 2]->bounds(), (Rect{0, 0, 700, 550}));
+    const auto* still = dynamic_cast<const Snapshot*>(level->children()[holder - 2]->sprites().front().image);
+    ASSERT_TRUE(still);
+    const double fine = GetParam().width / 800.0;
+    ASSERT_EQ(still->scale(), (Point{fine, fine}));
+    // Across the heroine's and the ramp's edges, which no HUD hides.
+    for (const auto& [x, y] : {std::pair{90, 350}, {640, 420}})
+        for (int across = int(x * fine); across < int((x + 20) * fine); ++across) {
+            const int down = int(y * fine);
+            ASSERT_EQ(still->pixels().row(down)[across], screen.row(down)[across]) << across << ", " << down;
+        }
     tick(13);
     EXPECT_EQ(level->childIndex(level->photo.photoMc), holder - 1) << "the still is gone";
     const std::string name = expectedName();

@@ -67,12 +67,12 @@ void Photo::cameraTap() {
     setPera();
 
     // The still covers the live scene while the picture flies; it lies under the holder and under the one
-    // thing just below it.
-    Snapshot::drawOver(_level, _bmpData2.canvas());
+    // thing just below it. Nothing that is left over it shows yet, so it is the photo too: one picture,
+    // drawn once, as fine as the screen shows it.
+    _jData = Snapshot::atScreenScale(_level, SIZE);
     const std::size_t holderAt = _level.childIndex(photoMc);
-    _bmpHolder =
-        &_level.addChild(std::make_unique<Shape>(_level.stage(), std::make_shared<Snapshot>(_bmpData2)),
-                         std::max<std::size_t>(holderAt, 1) - 1);
+    _bmpHolder = &_level.addChild(std::make_unique<Shape>(_level.stage(), _jData),
+                                  std::max<std::size_t>(holderAt, 1) - 1);
     getImage();
 
     if (!_level.state.Paused) {
@@ -88,11 +88,6 @@ void Photo::setPera() {
 
 void Photo::getImage() {
     btnSnap.visible = false;
-    // Drawn with the still in place, the photo is what the still shows; the capture is already the whole
-    // photo on white, so it is kept as it is.
-    Bitmap capture(SIZE, WHITE);
-    Snapshot::drawOver(_level, capture.canvas());
-    _jData = std::make_shared<Snapshot>(std::move(capture));
     photoFlag = true;
 
     photoMc.gotoAndStop(2);

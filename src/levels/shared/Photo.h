@@ -90,9 +90,8 @@ private:
     Level& _level;
     std::vector<DisplayObject*> _hidden;
     PhotoSaver _save;
-    Bitmap _bmpData2{SIZE, WHITE};    ///< Every still is drawn over the last one.
     Shape* _bmpHolder = nullptr;      ///< The still on display.
-    std::shared_ptr<Snapshot> _jData; ///< The last photo taken.
+    std::shared_ptr<Snapshot> _jData; ///< The last photo taken, which is also the still.
 };
 
 } // namespace tovarin

@@ -3,22 +3,32 @@
 #include "runtime/draw/Bitmap.h"
 #include "runtime/draw/Image.h"
 
+#include <memory>
+
 namespace tovarin {
 
 class DisplayObject;
 
-/// A still of a display object and all that it holds: on opaque white, from its origin, one unit to a pixel.
+/// A still of a display object and all that it holds, on opaque white, from its origin. Its pixels are one to
+/// a unit, or as fine as the screen's, where they are to be shown on the screen as they are.
 class Snapshot : public Image {
 public:
+    /// One unit to a pixel.
     Snapshot(const DisplayObject& subject, PixelSize size);
-    /// Pixels that were drawn before, kept as they are.
-    explicit Snapshot(Bitmap pixels) : _bitmap(std::move(pixels)) {}
+    /// Pixels that were drawn before, kept as they are, `scale` of them to a unit.
+    explicit Snapshot(Bitmap pixels, Point scale = {1, 1});
 
-    /// Draws a display object and all that it holds over what the canvas shows, in the same way.
+    /// `units` of the subject, pixel for pixel as the screen would show them. The screen takes it as it is,
+    /// where a still of one unit to a pixel would be painted afresh at the screen's scale; the next frame is
+    /// painted whole.
+    static std::shared_ptr<Snapshot> atScreenScale(const DisplayObject& subject, PixelSize units);
+
+    /// Draws a display object and all that it holds over what the canvas shows, one unit to a pixel.
     static void drawOver(const DisplayObject& subject, const Canvas& canvas);
 
     /// To be read only.
     Canvas pixels() const { return _bitmap.canvas(); }
+    Point scale() const { return _scale; }
 
     Rect bounds() const override;
     bool covers(Point place) const override { return bounds().contains(place); }
@@ -26,6 +36,7 @@ public:
 
 private:
     mutable Bitmap _bitmap; // Cairo and the encoders take no constant pixels, even to read them.
+    Point _scale;
 };
 
 } // namespace tovarin
