@@ -29,7 +29,7 @@ void Tovarin::pauseGame() {
         setChildIndex(*_pauseScreen, TOP);
         _pauseScreen->init();
         _gameState = State::Pause;
-        auto still = std::make_shared<Snapshot>(*_container, STILL_SIZE);
+        auto still = Snapshot::atScreenScale(*_container, STILL_SIZE);
         if (_pausedBmp)
             _pausedBmp->show(std::move(still));
         else
