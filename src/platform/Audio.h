@@ -34,6 +34,9 @@ public:
     /// Makes the files ready to play at once. One that is missing or malformed is reported as a fault.
     virtual void load(std::span<const SoundFile> files) = 0;
 
+    /// How long a loaded file plays, once.
+    virtual std::optional<std::chrono::milliseconds> length(const std::string& path) const = 0;
+
     /// Plays a loaded file `loops` times in a row, and at least once. Null if there is no channel for it.
     virtual std::unique_ptr<Channel> play(const std::string& path, int loops, double volume) = 0;
 

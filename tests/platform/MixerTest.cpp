@@ -64,6 +64,24 @@ TEST_F(MixerTest, ASoundIsHeardAtItsVolumeTimesItsFactor) {
     EXPECT_NEAR(peak(), 0.05, 0.002);
 }
 
+// Effects are decoded a little in each tick, and one that is wanted sooner is decoded when it starts.
+TEST_F(MixerTest, AnEffectSoundsTheSameWhetherItStartsBeforeOrAfterTheTicksDecodedIt) {
+    const auto heardAfter = [&](int ticks) {
+        mixer.reset();
+        mixer = Mixer::openLoopback(platform);
+        mixer->load(FILES);
+        hear(ticks);
+        const auto channel = mixer->play(TONE, 0, 1);
+        return hear(10);
+    };
+    const std::vector<float> atOnce = heardAfter(0);
+    const std::vector<float> later = heardAfter(3);
+    ASSERT_EQ(atOnce.size(), later.size());
+    for (std::size_t index = 0; index < atOnce.size(); ++index)
+        ASSERT_NEAR(atOnce[index], later[index], 0.001) << index;
+    EXPECT_NEAR(std::ranges::max(later), 0.1, 0.005);
+}
+
 TEST_F(MixerTest, ALoopStartedTwiceAtOncePlaysOnceAndStops) {
     CustomSound sound(*mixer, CHORD);
     sound.setLoop(true);

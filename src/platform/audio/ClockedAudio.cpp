@@ -50,16 +50,23 @@ private:
     std::unique_ptr<Channel> _heard;
 };
 
+// The output, if there is one, has read the files already.
 void ClockedAudio::load(std::span<const SoundFile> files) {
-    std::vector<SoundFile> playable;
+    if (_output)
+        _output->load(files);
     for (const SoundFile& file : files) {
-        if (const std::optional<OggSound> sound = OggSound::read(_platform, file.path)) {
+        if (_output) {
+            if (const auto found = _output->length(file.path))
+                _lengths[file.path] = *found;
+        } else if (const std::optional<OggSound> sound = OggSound::read(_platform, file.path)) {
             _lengths[file.path] = milliseconds(sound->format().milliseconds(sound->format().frames));
-            playable.push_back(file);
         }
     }
-    if (_output)
-        _output->load(playable);
+}
+
+std::optional<milliseconds> ClockedAudio::length(const std::string& path) const {
+    const auto found = _lengths.find(path);
+    return found == _lengths.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::unique_ptr<Channel> ClockedAudio::play(const std::string& path, int loops, double volume) {

@@ -18,6 +18,7 @@ public:
         : _platform(platform), _output(output) {}
 
     void load(std::span<const SoundFile> files) override;
+    std::optional<std::chrono::milliseconds> length(const std::string& path) const override;
     std::unique_ptr<Channel> play(const std::string& path, int loops, double volume) override;
     void stopAll() override;
 

@@ -2,8 +2,7 @@
 
 #include "platform/audio/Voice.h"
 
-#include <atomic>
-#include <thread>
+#include <algorithm>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -13,14 +12,23 @@ namespace tovarin {
 
 namespace {
 
-constexpr unsigned MOST_DECODERS = 4;
+using std::chrono::microseconds;
 
+/// The effects are decoded while the game waits for a child, a little in each tick: the start press does
+/// not wait for them, and no frame grows by much.
+constexpr microseconds DECODING_PER_TICK{1500};
+
+/// Samples decoded at a time, some 20 ms of sound.
+constexpr std::size_t DECODING_STEP = 2048;
+
+// Nothing is played through reverb or another OpenAL effect, so the sources need no sends, whose state OpenAL
+// would keep for each of its voices.
 std::unique_ptr<Mixer> mixerOn(Platform& platform, ALCdevice* device, std::vector<ALCint> attributes,
                                bool limits = true) {
     if (!device)
         return nullptr;
-    attributes.insert(attributes.end(),
-                      {ALC_OUTPUT_LIMITER_SOFT, limits ? ALC_TRUE : ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT,
+                                         limits ? ALC_TRUE : ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, 0});
     if (ALCcontext* context = alcCreateContext(device, attributes.data()))
         return std::make_unique<Mixer>(platform, device, context);
     alcCloseDevice(device);
@@ -62,22 +70,43 @@ void Mixer::load(std::span<const SoundFile> files) {
                 toDecode.push_back(&sound);
         }
     }
-    decodeAll(toDecode);
+    _waiting.insert(_waiting.begin(), toDecode.rbegin(), toDecode.rend());
 }
 
-// A child is waiting for the menu meanwhile, so several cores share the work.
-void Mixer::decodeAll(std::span<Sound* const> sounds) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index = next++; index < sounds.size(); index = next++) {
-            sounds[index]->samples = sounds[index]->compressed->decode();
-            sounds[index]->compressed.reset();
+std::optional<std::chrono::milliseconds> Mixer::length(const std::string& path) const {
+    const auto found = _sounds.find(path);
+    if (found == _sounds.end())
+        return std::nullopt;
+    const SoundFormat& format = found->second.format;
+    return std::chrono::milliseconds(format.milliseconds(format.frames));
+}
+
+void Mixer::decode(microseconds budget, Sound* wanted) {
+    const auto start = std::chrono::steady_clock::now();
+    if (wanted && (_waiting.empty() || _waiting.back() != wanted)) {
+        std::erase(_waiting, wanted);
+        _waiting.push_back(wanted);
+        _decoder.reset();
+    }
+    while (!_waiting.empty() && (wanted || std::chrono::steady_clock::now() - start < budget)) {
+        Sound& sound = *_waiting.back();
+        if (!_decoder) {
+            _decoder = sound.compressed->stream();
+            sound.samples.resize(sound.format.frames * sound.format.channels);
+            _decoded = 0;
         }
-    };
-    std::vector<std::jthread> others;
-    while (others.size() + 1 < std::min(std::thread::hardware_concurrency(), MOST_DECODERS))
-        others.emplace_back(work);
-    work();
+        const std::size_t count =
+            std::min(DECODING_STEP * sound.format.channels, sound.samples.size() - _decoded);
+        const std::size_t read = _decoder->read(std::span(sound.samples).subspan(_decoded, count));
+        _decoded += read;
+        if (read < count || _decoded == sound.samples.size()) {
+            _decoder.reset();
+            sound.compressed.reset();
+            _waiting.pop_back();
+            if (&sound == wanted)
+                return;
+        }
+    }
 }
 
 std::unique_ptr<Channel> Mixer::play(const std::string& path, int loops, double volume) {
@@ -88,7 +117,9 @@ std::unique_ptr<Channel> Mixer::play(const std::string& path, int loops, double 
     alGenSources(1, &source);
     if (source == 0)
         return nullptr;
-    const Sound& sound = found->second;
+    Sound& sound = found->second;
+    if (std::ranges::find(_waiting, &sound) != _waiting.end())
+        decode({}, &sound);
     auto stream =
         sound.compressed ? sound.compressed->stream() : std::make_unique<DecodedStream>(sound.samples);
     return std::make_unique<Voice>(_voices, source, std::move(stream), sound.format, loops, volume);
@@ -102,6 +133,7 @@ void Mixer::stopAll() {
 void Mixer::feed() {
     for (Voice* voice : _voices)
         voice->feed();
+    decode(DECODING_PER_TICK);
 }
 
 void Mixer::render(std::span<float> samples) {

@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/audio/OggSound.h"
 
+#include <chrono>
 #include <map>
 
 #include <AL/alc.h>
@@ -31,29 +32,35 @@ public:
     ~Mixer() override;
 
     void load(std::span<const SoundFile> files) override;
+    std::optional<std::chrono::milliseconds> length(const std::string& path) const override;
     std::unique_ptr<Channel> play(const std::string& path, int loops, double volume) override;
     void stopAll() override;
 
-    /// Keeps the channels supplied with samples. Once a tick is enough.
+    /// Keeps the channels supplied with samples, and decodes a little more of the effects that are not yet
+    /// decoded. Once a tick is enough.
     void feed();
 
     /// Mixes the next stretch of a loopback mixer, left and right in turn.
     void render(std::span<float> samples);
 
 private:
-    /// Either `compressed` or `samples` holds the sound.
+    /// `compressed` holds the sound until `samples` does, if it is ever decoded.
     struct Sound {
         SoundFormat format;
         std::optional<OggSound> compressed;
         std::vector<Sample> samples;
     };
 
-    static void decodeAll(std::span<Sound* const> sounds);
+    /// Decodes the waiting sounds in turn for about `budget`; a sound that is asked for goes first and whole.
+    void decode(std::chrono::microseconds budget, Sound* wanted = nullptr);
 
     Platform& _platform;
     ALCdevice* _device;
     ALCcontext* _context;
     std::map<std::string, Sound> _sounds;
+    std::vector<Sound*> _waiting;           ///< To be decoded, the next one last.
+    std::unique_ptr<SampleStream> _decoder; ///< Of the last waiting sound, once begun.
+    std::size_t _decoded = 0;               ///< Samples of it so far.
     std::vector<Voice*> _voices;
 };
 

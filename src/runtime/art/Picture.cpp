@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 
 #include <charconv>
+#include <map>
 
 namespace tovarin {
 
@@ -37,6 +38,13 @@ Svg load(const std::string& markup, const RsvgRectangle& page, const Matrix& m) 
         g_object_unref};
 }
 
+/// The same part is read anew with every scene that shows it, and measuring it means parsing it. So its
+/// bounds are kept by its markup, as a hash and a length, a few bytes for each part the game has shown.
+std::map<std::pair<std::size_t, std::size_t>, Rect>& knownBounds() {
+    static std::map<std::pair<std::size_t, std::size_t>, Rect> known;
+    return known;
+}
+
 void render(const std::string& markup, const Canvas& canvas, const Matrix& toCanvas) {
     const RsvgRectangle page{0, 0, 1.0 * canvas.size.width, 1.0 * canvas.size.height};
     if (const Svg svg = load(markup, page, toCanvas))
@@ -46,14 +54,18 @@ void render(const std::string& markup, const Canvas& canvas, const Matrix& toCan
 } // namespace
 
 Rect Picture::bounds() const {
-    if (!_bounds) {
+    if (_bounds)
+        return *_bounds;
+    const auto [known, isNew] =
+        knownBounds().try_emplace({std::hash<std::string>()(_markup), _markup.size()});
+    if (isNew) {
         const RsvgRectangle page{0, 0, 1, 1};
         RsvgRectangle ink{}, logical{};
         if (const Svg svg = load(_markup, page, {}))
             rsvg_handle_get_geometry_for_layer(svg.get(), nullptr, &page, &ink, &logical, nullptr);
-        _bounds = {ink.x, ink.y, ink.width, ink.height};
+        known->second = {ink.x, ink.y, ink.width, ink.height};
     }
-    return *_bounds;
+    return *(_bounds = known->second);
 }
 
 bool Picture::covers(Point place) const {

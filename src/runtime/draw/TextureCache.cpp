@@ -5,7 +5,7 @@ namespace tovarin {
 namespace {
 
 /// Only what the last frame did not use counts against this.
-constexpr std::size_t IDLE_BUDGET = 10 << 20;
+constexpr std::size_t IDLE_BUDGET = 2 << 20;
 
 /// Square stage units above which an image is scenery rather than a moving part.
 constexpr double LARGE_AREA = 150 * 150;
