@@ -79,7 +79,10 @@ bool Player::play(const WishBook& book, std::string_view bubble, std::string_vie
         if (const auto wish = openWish(book)) {
             if (wish->bubble->name == bubble && wish->picture == until)
                 return true;
-            answer(*wish->bubble, wish->picture);
+            if (carriesAsideFrom(*wish))
+                putDownWhatIsCarried(book);
+            else
+                answer(*wish->bubble, wish->picture);
         } else {
             followHints(book);
         }
@@ -93,7 +96,9 @@ bool Player::respond(const WishBook& book) {
         pressNext("levelUp", "btnNext");
     else if (popupUp("taskUp"))
         pressNext("taskUp", "btnNextTS");
-    else if (const auto wish = openWish(book))
+    else if (const auto wish = openWish(book); wish && carriesAsideFrom(*wish))
+        putDownWhatIsCarried(book);
+    else if (wish)
         answer(*wish->bubble, wish->picture);
     else
         return followHints(book);
@@ -116,6 +121,29 @@ std::optional<Wish> Player::openWish(const WishBook& book) {
         return Wish{&bubble, picture};
     }
     return std::nullopt;
+}
+
+// While a thing is carried, a press anywhere reaches the sound panel, which covers the stage.
+bool Player::carriesAsideFrom(const Wish& wish) {
+    const DisplayObject* panel = _game.get("soundPannel");
+    return panel && panel->takesPresses && !wish.bubble->answers.find(wish.picture)->second.tap.empty();
+}
+
+void Player::putDownWhatIsCarried(const WishBook& book) {
+    const DisplayObject* panel = _game.get("soundPannel");
+    for (const Bubble& bubble : book.bubbles) {
+        if (!_game.clip(bubble.name).isAt("canAct") || !_game.visible(bubble.name))
+            continue;
+        const auto wanted = bubble.answers.find(_game.clip(bubble.name + ".hint").currentLabel());
+        if (wanted == bubble.answers.end() || wanted->second.drop.empty())
+            continue;
+        _game.press(dropPlace(wanted->second.drop));
+        _game.tick();
+        if (!panel->takesPresses)
+            return;
+    }
+    _game.press({0, 0});
+    _game.tick();
 }
 
 void Player::answer(const WishBook& book, std::string_view wish, std::string_view bubble) {

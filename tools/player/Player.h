@@ -83,6 +83,10 @@ private:
     void pressNext(std::string_view popup, std::string_view button);
     bool popupUp(std::string_view popup);
     std::optional<Wish> openWish(const WishBook& book);
+    /// Something is on the finger that this wish does not start with: a stray tap picked it up.
+    bool carriesAsideFrom(const Wish& wish);
+    /// Puts what is carried where one of the open wishes wants it, or lets it fly home.
+    void putDownWhatIsCarried(const WishBook& book);
     /// What the hand or a glow shows, when no bubble asks.
     bool followHints(const WishBook& book);
     void perform(const Answer& what, std::string_view wish, std::string_view asker = {});
