@@ -54,6 +54,29 @@ TEST_F(Drawing, AFrameRepaintedInPartsEqualsTheFramePaintedWhole) {
     }
 }
 
+// Breathing and dancing come round to the same poses, which are then copied rather than turned anew: each
+// must come out as it did the first time, also at another alpha, and also where the damage of another part
+// cuts it.
+TEST_F(Drawing, APoseThatComesRoundAgainLooksAsItDidTheFirstTime) {
+    Clip& scene = show(R"svg(<rect width="800" height="400" fill="#ffe0b0"/>
+        <g id="arm"><rect x="-10" width="20" height="120" rx="8" fill="#22b8ad" stroke="#000" stroke-width="3"/></g>
+        <g id="head"><circle r="40" fill="#ff6b6b99" stroke="#000"/></g>)svg");
+    Clip& arm = scene.child("arm");
+    Clip& head = scene.child("head");
+    arm.moveTo({300.3, 200});
+    head.moveTo({330, 210});
+    Bitmap whole(screen.size());
+    for (int frame = 0; frame < 40; ++frame, tick()) {
+        arm.rotation = std::array{0.0, 20.0, 40.0, 20.0}[frame % 4];
+        head.scaleX = std::array{1.0, 1.1, 0.9}[frame % 3];
+        head.x = 330 + frame % 5;
+        arm.alpha = frame % 7 ? 1 : 0.5;
+        draw();
+        Renderer().draw(stage.root(), stage.toScreen(), whole.canvas());
+        ASSERT_TRUE(screen == whole) << "frame " << frame;
+    }
+}
+
 TEST_F(Drawing, RepaintsOnlyWhatChanged) {
     Clip& dot = show(R"(<rect width="800" height="480" fill="red"/><circle id="dot" cx="99" cy="99" r="9"/>)")
                     .child("dot");

@@ -28,12 +28,12 @@ std::vector<PixelRect> Renderer::draw(const DisplayObject& root, const Matrix& v
     std::vector<Stamp> stamps = flatten(root, view, canvas.area());
     std::vector<PixelRect> damage =
         _shown ? findDamage(*_shown, stamps, canvas.size) : std::vector{canvas.area()};
-    _stills.update(stamps);
+    _repeats.update(stamps);
     for (const PixelRect& area : damage) {
         for (int y = area.top; y < area.bottom; ++y)
             std::fill_n(canvas.row(y) + area.left, area.width(), WHITE);
         for (const Stamp& stamp : stamps)
-            _stills.draw(stamp, canvas, area);
+            _repeats.draw(stamp, canvas, area);
     }
     _shown = std::move(stamps);
     return damage;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/draw/Glow.h"
-#include "runtime/draw/StillStamps.h"
+#include "runtime/draw/RepeatedStamps.h"
 #include "runtime/draw/TextureCache.h"
 
 #include <optional>
@@ -46,7 +46,7 @@ private:
     Stamp haloAround(std::vector<Stamp> around, const Glow& glow);
 
     TextureCache _textures;
-    StillStamps _stills;
+    RepeatedStamps _repeats;
     Matrix _view;
     std::vector<Halo> _halos, _oldHalos;
     std::optional<std::vector<Stamp>> _shown;

@@ -1,33 +1,13 @@
 #include "runtime/draw/Texture.h"
 
+#include "runtime/draw/Blend.h"
+#include "runtime/draw/PixelRows.h"
+
 #include <algorithm>
 
 namespace tovarin {
 
 namespace {
-
-// Red with blue and alpha with green share one multiplication each.
-constexpr Pixel LANES = 0x00ff00ff;
-
-bool isSolid(Pixel pixel) {
-    return pixel >= 0xff000000;
-}
-
-/// `weight` runs from 0 (all `from`) to 256 (all `to`).
-Pixel mix(Pixel from, Pixel to, unsigned weight) {
-    const unsigned rest = 256 - weight;
-    const Pixel redBlue = (from & LANES) * rest + (to & LANES) * weight;
-    const Pixel alphaGreen = (from >> 8 & LANES) * rest + (to >> 8 & LANES) * weight;
-    return (redBlue >> 8 & LANES) | (alphaGreen & ~LANES);
-}
-
-void lay(Pixel source, unsigned alpha, Pixel& target) {
-    if (source == 0)
-        return;
-    if (alpha != Stamp::OPAQUE)
-        source = mix(0, source, alpha);
-    target = isSolid(source) ? source : source + mix(target, 0, source >> 24);
-}
 
 void drawShifted(const Stamp& stamp, const Canvas& canvas, const PixelRect& area) {
     const int shiftX = static_cast<int>(stamp.toScreen.tx);
@@ -39,17 +19,14 @@ void drawShifted(const Stamp& stamp, const Canvas& canvas, const PixelRect& area
         const auto onScreen = [&](int x) { return std::clamp(x + shiftX, area.left, area.right); };
         const int solidBegin = onScreen(row.solidBegin);
         const int solidEnd = stamp.alpha == Stamp::OPAQUE ? onScreen(row.solidEnd) : solidBegin;
-        for (int x = onScreen(row.begin); x < solidBegin; ++x)
-            lay(source[x - shiftX], stamp.alpha, target[x]);
-        if (solidBegin < solidEnd)
-            std::copy_n(source + (solidBegin - shiftX), solidEnd - solidBegin, target + solidBegin);
-        for (int x = solidEnd, end = onScreen(row.end); x < end; ++x)
-            lay(source[x - shiftX], stamp.alpha, target[x]);
+        const int begin = onScreen(row.begin), end = onScreen(row.end);
+        layRow(source + (begin - shiftX), solidBegin - begin, stamp.alpha, target + begin);
+        std::copy_n(source + (solidBegin - shiftX), solidEnd - solidBegin, target + solidBegin);
+        layRow(source + (solidEnd - shiftX), end - solidEnd, stamp.alpha, target + solidEnd);
     }
 }
 
-/// Bilinear, in fixed point. The art is mostly flat colour, so most pixels have four equal neighbours and
-/// need no arithmetic at all. The canvas's corner lies there on the screen.
+/// Bilinear, in fixed point. The canvas's corner lies there on the screen.
 void drawTransformed(const Stamp& stamp, const Canvas& canvas, const PixelRect& area, int cornerX = 0,
                      int cornerY = 0) {
     const auto fixed = [](double value) { return static_cast<std::int64_t>(value * 65536); };
@@ -57,31 +34,14 @@ void drawTransformed(const Stamp& stamp, const Canvas& canvas, const PixelRect& 
     // Counted from the stamp's own corner, not the area's, so that rounding never depends on the area.
     const Point corner = toTexture * Point{stamp.box.left + 0.5, stamp.box.top + 0.5};
     const std::int64_t stepU = fixed(toTexture.a), stepV = fixed(toTexture.b);
-    const Pixel* texels = stamp.texture->bitmap().row(0);
-    const std::uint64_t width = stamp.texture->bitmap().size().width;
-    const std::uint64_t height = stamp.texture->bitmap().size().height;
-    const unsigned alpha = stamp.alpha;
-    const int right = area.right;
-
+    const Bitmap& bitmap = stamp.texture->bitmap();
     for (int y = area.top; y < area.bottom; ++y) {
         const int across = area.left - stamp.box.left, down = y - stamp.box.top;
-        std::int64_t u = fixed(corner.x) + across * stepU + down * fixed(toTexture.c);
-        std::int64_t v = fixed(corner.y) + across * stepV + down * fixed(toTexture.d);
-        Pixel* target = canvas.row(y - cornerY) - cornerX;
-        for (int x = area.left; x < right; ++x, u += stepU, v += stepV) {
-            const std::uint64_t column = u >> 16, line = v >> 16;
-            if (column >= width - 1 || line >= height - 1)
-                continue;
-            const Pixel* upper = texels + line * width + column;
-            const Pixel* lower = upper + width;
-            Pixel source = upper[0];
-            if ((source ^ upper[1]) | (source ^ lower[0]) | (source ^ lower[1])) {
-                const unsigned sideways = u >> 8 & 255;
-                source =
-                    mix(mix(source, upper[1], sideways), mix(lower[0], lower[1], sideways), v >> 8 & 255);
-            }
-            lay(source, alpha, target[x]);
-        }
+        const TexelWalk walk{fixed(corner.x) + across * stepU + down * fixed(toTexture.c),
+                             fixed(corner.y) + across * stepV + down * fixed(toTexture.d), stepU, stepV};
+        const auto [first, end] = spanInside(walk, bitmap.size(), area.width());
+        Pixel* target = canvas.row(y - cornerY) - cornerX + area.left;
+        resampleRow(bitmap, walk.after(first), end - first, stamp.alpha, target + first);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/Geometry.h"
 #include "runtime/draw/Bitmap.h"
+#include "runtime/draw/Blend.h"
 
 #include <memory>
 
@@ -35,7 +36,7 @@ struct Stamp {
     unsigned alpha = OPAQUE;
     PixelRect box; ///< It touches no pixel outside this.
 
-    static constexpr unsigned OPAQUE = 256;
+    static constexpr unsigned OPAQUE = FULL_ALPHA;
 
     /// A texture whose origin is a whole pixel on the screen, at that place.
     static Stamp placed(std::shared_ptr<const Texture> texture, unsigned alpha = OPAQUE);
