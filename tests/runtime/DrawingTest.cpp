@@ -1,4 +1,5 @@
 #include "runtime/display/TextField.h"
+#include "runtime/draw/Damage.h"
 #include "runtime/draw/Snapshot.h"
 #include "support/ArtBench.h"
 
@@ -75,6 +76,86 @@ TEST_F(Drawing, APoseThatComesRoundAgainLooksAsItDidTheFirstTime) {
         Renderer().draw(stage.root(), stage.toScreen(), whole.canvas());
         ASSERT_TRUE(screen == whole) << "frame " << frame;
     }
+}
+
+// What a solid part hides is not painted: the screen must come out as if it had been, round the part's edges
+// too and wherever the damage cuts it, also over turned parts and where the part is half transparent.
+TEST_F(Drawing, WhatASolidPartHidesLooksAsIfItHadBeenPainted) {
+    Clip& scene = show(R"svg(<rect width="800" height="400" fill="#ffe0b0"/>
+        <g id="a"><rect x="-10" width="20" height="120" rx="8" fill="#22b8ad" stroke="#000" stroke-width="3"/></g>
+        <g id="b"><circle r="40" fill="#ff6b6b99" stroke="#000"/></g>
+        <g id="c"><path d="M-40 0L40 -9V9Z" fill="#9b7ede"/></g>
+        <g id="lid"><rect width="200" height="160" fill="#3355aa"/></g>)svg");
+    Clip& lid = scene.child("lid");
+    std::mt19937 dice(11);
+    const auto roll = [&](double most) { return std::uniform_real_distribution(0.0, most)(dice); };
+    Bitmap open(screen.size()), whole(screen.size());
+    for (int frame = 0; frame < 60; ++frame, tick()) {
+        if (frame % 6 == 0)
+            lid.moveTo({roll(800) - 100, roll(480) - 80});
+        lid.alpha = frame % 7 == 3 ? 0.5 : 1;
+        // Turned, it is drawn as a stamp of its own, and only matched to a fresh drawing.
+        lid.rotation = frame % 5 == 2 ? roll(360) : 0;
+        lid.scaleX = frame % 5 == 4 ? 1.3 : 1;
+        for (const char* name : {"a", "b", "c"}) {
+            Clip& part = scene.child(name);
+            part.moveTo({lid.x + roll(240) - 20, lid.y + roll(200) - 20});
+            part.rotation = roll(360);
+            part.scaleX = 0.5 + roll(1);
+        }
+        draw();
+        lid.visible = false;
+        Renderer().draw(stage.root(), stage.toScreen(), open.canvas());
+        lid.visible = true;
+        Renderer().draw(stage.root(), stage.toScreen(), whole.canvas());
+        ASSERT_TRUE(screen == whole) << "frame " << frame;
+        if (lid.alpha < 1 || lid.rotation != 0 || lid.scaleX != 1)
+            continue;
+        // The lid is drawn as it is, to the nearest pixel.
+        const Matrix toScreen = stage.toScreen() * lid.toStage();
+        const int left = std::lround(toScreen.tx), top = std::lround(toScreen.ty);
+        const int right = left + std::lround(200 * toScreen.a), bottom = top + std::lround(160 * toScreen.d);
+        for (int y = 0; y < screen.size().height; ++y)
+            for (int x = 0; x < screen.size().width; ++x) {
+                const bool under = left <= x && x < right && top <= y && y < bottom;
+                ASSERT_EQ(at(x, y), under ? 0xff3355aa : open.row(y)[x])
+                    << "frame " << frame << " at " << x << ", " << y;
+            }
+    }
+}
+
+// Where a turned or scaled part is said to be solid, every pixel must come out the same whatever lies under
+// it: up to its soft edges and notch, at odd offsets, mirrored and at any turn.
+TEST(SolidOnScreen, APartIsSolidOnlyWhereNothingUnderItShows) {
+    Bitmap pixels({60, 40});
+    for (int y = 1; y < 39; ++y)
+        for (int x = 1; x < 59; ++x) {
+            const int edge = std::min({x, y, 59 - x, 39 - y, y > 30 && x > 40 ? 0 : 9});
+            pixels.canvas().row(y)[x] = edge >= 4 ? 0xff22b8ad : (edge * 60u) << 24 | (edge * 10u);
+        }
+    const auto texture = std::make_shared<const Texture>(std::move(pixels), Point{});
+    for (const double turn : {0.0, 3.0, 30.0, 90.0, 151.0})
+        for (const Point scale : {Point{3, 3}, Point{4.1, 2.7}, Point{-4.3, 4.3}}) {
+            const Matrix toScreen = Matrix::translation({241.37, 247.61}) * Matrix::rotation(turn) *
+                                    Matrix::scaling(scale.x, scale.y);
+            const Stamp stamp{texture, toScreen, Stamp::OPAQUE, pixelsOf(toScreen * Rect{0, 0, 60, 40})};
+            const PixelRect solid = solidOnScreen(stamp);
+            Bitmap onClear({500, 500}), onDark({500, 500}, 0xff402010);
+            stamp.draw(onClear.canvas(), {0, 0, 500, 500});
+            stamp.draw(onDark.canvas(), {0, 0, 500, 500});
+            int shown = 0;
+            for (int y = 0; y < 500; ++y)
+                for (int x = 0; x < 500; ++x) {
+                    shown += onClear.row(y)[x] == onDark.row(y)[x];
+                    if (solid.left <= x && x < solid.right && solid.top <= y && y < solid.bottom) {
+                        ASSERT_EQ(onClear.row(y)[x], onDark.row(y)[x]) << turn << " at " << x << ", " << y;
+                    }
+                }
+            // Not too careful either: a part that is hardly turned hides most of what it could.
+            if (turn < 5) {
+                EXPECT_GT(solid.width() * solid.height(), shown / 2) << turn;
+            }
+        }
 }
 
 TEST_F(Drawing, RepaintsOnlyWhatChanged) {

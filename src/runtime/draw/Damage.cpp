@@ -1,5 +1,7 @@
 #include "runtime/draw/Damage.h"
 
+#include <cmath>
+
 namespace tovarin {
 
 namespace {
@@ -47,7 +49,58 @@ private:
     std::vector<char> _damaged;
 };
 
+/// A turned or scaled stamp: the pixels round whose centres all four texels of the filter are solid, less a
+/// quarter texel for the rounding of the fixed point walk. The part of the screen that maps there is a
+/// parallelogram; the rectangle is its bounding box shrunk round its middle until its corners fit.
+PixelRect solidWhereTurned(const Stamp& stamp, const PixelRect& solid) {
+    constexpr double MARGIN = 0.75;
+    // A small one hides too little to pay for the pieces that it cuts the others into.
+    constexpr double LEAST_AREA = 128 * 128;
+    const Rect inside{solid.left + MARGIN, solid.top + MARGIN, solid.width() - 2 * MARGIN,
+                      solid.height() - 2 * MARGIN};
+    if (inside.width <= 0 || inside.height <= 0)
+        return {};
+    const Rect around = stamp.toScreen * inside;
+    if (around.width * around.height < LEAST_AREA)
+        return {};
+    const Matrix toTexture = stamp.toScreen.inverted();
+    const auto fits = [&](const PixelRect& box) {
+        for (const Point corner :
+             {Point{box.left + 0.5, box.top + 0.5}, Point{box.right - 0.5, box.top + 0.5},
+              Point{box.left + 0.5, box.bottom - 0.5}, Point{box.right - 0.5, box.bottom - 0.5}}) {
+            const Point texel = toTexture * corner;
+            if (texel.x < inside.x || texel.x > inside.x + inside.width || texel.y < inside.y ||
+                texel.y > inside.y + inside.height)
+                return false;
+        }
+        return true;
+    };
+    const Point middle{around.x + around.width / 2, around.y + around.height / 2};
+    const auto shrunk = [&](double by) {
+        const double across = around.width / 2 * by, down = around.height / 2 * by;
+        return PixelRect{static_cast<int>(std::ceil(middle.x - across - 0.5)),
+                         static_cast<int>(std::ceil(middle.y - down - 0.5)),
+                         static_cast<int>(std::floor(middle.x + across - 0.5)) + 1,
+                         static_cast<int>(std::floor(middle.y + down - 0.5)) + 1};
+    };
+    double low = 0, high = 1;
+    for (int step = 0; step < 10; ++step)
+        (fits(shrunk((low + high) / 2)) ? low : high) = (low + high) / 2;
+    const PixelRect best = shrunk(low);
+    return best.width() * best.height() >= LEAST_AREA && fits(best) ? best : PixelRect{};
+}
+
 } // namespace
+
+PixelRect solidOnScreen(const Stamp& stamp) {
+    const PixelRect& solid = stamp.texture->solid();
+    if (stamp.alpha != Stamp::OPAQUE || solid.empty())
+        return {};
+    if (!stamp.isShifted())
+        return solidWhereTurned(stamp, solid).within(stamp.box);
+    const int x = static_cast<int>(stamp.toScreen.tx), y = static_cast<int>(stamp.toScreen.ty);
+    return PixelRect{solid.left + x, solid.top + y, solid.right + x, solid.bottom + y}.within(stamp.box);
+}
 
 std::vector<PixelRect> findDamage(std::span<const Stamp> before, std::span<const Stamp> after,
                                   PixelSize screen) {

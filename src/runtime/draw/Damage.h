@@ -11,4 +11,8 @@ namespace tovarin {
 std::vector<PixelRect> findDamage(std::span<const Stamp> before, std::span<const Stamp> after,
                                   PixelSize screen);
 
+/// Pixels in which the stamp lays a solid pixel whatever lies under it, so that nothing under it need be
+/// painted there; empty if it knows of none.
+PixelRect solidOnScreen(const Stamp& stamp);
+
 } // namespace tovarin

@@ -18,7 +18,57 @@ PixelRect boxOf(const Stamp& stamp) {
     return pixelsOf(stamp.toScreen * areaOf(stamp.texture->bitmap().size()));
 }
 
+/// The pieces from `first` on less `cover`, still as rectangles that do not overlap.
+void cutAway(std::vector<PixelRect>& pieces, std::size_t first, const PixelRect& cover) {
+    for (std::size_t i = pieces.size(); i-- > first;) {
+        const PixelRect piece = pieces[i];
+        const PixelRect cut = piece.within(cover);
+        if (cut.empty())
+            continue;
+        pieces[i] = pieces.back();
+        pieces.pop_back();
+        for (const PixelRect& rest : {PixelRect{piece.left, piece.top, piece.right, cut.top},
+                                      PixelRect{piece.left, cut.bottom, piece.right, piece.bottom},
+                                      PixelRect{piece.left, cut.top, cut.left, cut.bottom},
+                                      PixelRect{cut.right, cut.top, piece.right, cut.bottom}})
+            if (!rest.empty())
+                pieces.push_back(rest);
+    }
+}
+
 } // namespace
+
+void Renderer::paint(std::span<const Stamp> stamps, std::span<const PixelRect> covers, const Canvas& canvas,
+                     const PixelRect& area) {
+    // From the top down, so that each stamp knows what covers it; then painted from the bottom up. Only the
+    // parts that no solid stamp above hides are painted, and a hidden pixel would have come out the same.
+    _pieces.clear();
+    _counts.assign(stamps.size() + 1, 0);
+    // The white ground is number 0, and stamp i number i + 1.
+    for (std::size_t i = stamps.size() + 1; i-- > 0;) {
+        const PixelRect part = i == 0 ? area : stamps[i - 1].box.within(area);
+        if (part.empty())
+            continue;
+        const std::size_t first = _pieces.size();
+        _pieces.push_back(part);
+        for (const PixelRect& cover : _above)
+            cutAway(_pieces, first, cover);
+        _counts[i] = _pieces.size() - first;
+        if (const PixelRect cover = i == 0 ? PixelRect{} : covers[i - 1].within(area); !cover.empty())
+            _above.push_back(cover);
+    }
+    _above.clear();
+    std::size_t end = _pieces.size();
+    for (std::size_t i = 0; i <= stamps.size(); ++i) {
+        for (std::size_t piece = end - _counts[i]; piece < end; ++piece)
+            if (const PixelRect& part = _pieces[piece]; i == 0)
+                for (int y = part.top; y < part.bottom; ++y)
+                    std::fill_n(canvas.row(y) + part.left, part.width(), WHITE);
+            else
+                _repeats.draw(stamps[i - 1], canvas, part);
+        end -= _counts[i];
+    }
+}
 
 std::vector<PixelRect> Renderer::draw(const DisplayObject& root, const Matrix& view, const Canvas& canvas) {
     if (view.flat())
@@ -29,12 +79,10 @@ std::vector<PixelRect> Renderer::draw(const DisplayObject& root, const Matrix& v
     std::vector<PixelRect> damage =
         _shown ? findDamage(*_shown, stamps, canvas.size) : std::vector{canvas.area()};
     _repeats.update(stamps);
-    for (const PixelRect& area : damage) {
-        for (int y = area.top; y < area.bottom; ++y)
-            std::fill_n(canvas.row(y) + area.left, area.width(), WHITE);
-        for (const Stamp& stamp : stamps)
-            _repeats.draw(stamp, canvas, area);
-    }
+    std::vector<PixelRect> covers(stamps.size());
+    std::ranges::transform(stamps, covers.begin(), solidOnScreen);
+    for (const PixelRect& area : damage)
+        paint(stamps, covers, canvas, area);
     _shown = std::move(stamps);
     return damage;
 }

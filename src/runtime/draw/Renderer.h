@@ -5,6 +5,7 @@
 #include "runtime/draw/TextureCache.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tovarin {
@@ -44,12 +45,19 @@ private:
     void addContent(const DisplayObject& object, Setting setting, std::vector<Stamp>& stamps);
     void addSprite(const Sprite& sprite, const Setting& setting, std::vector<Stamp>& stamps);
     Stamp haloAround(std::vector<Stamp> around, const Glow& glow);
+    /// Paints the stamps over a damaged area, on white. `covers` holds where each of them is solid.
+    void paint(std::span<const Stamp> stamps, std::span<const PixelRect> covers, const Canvas& canvas,
+               const PixelRect& area);
 
     TextureCache _textures;
     RepeatedStamps _repeats;
     Matrix _view;
     std::vector<Halo> _halos, _oldHalos;
     std::optional<std::vector<Stamp>> _shown;
+    // Kept from area to area so as not to be made anew.
+    std::vector<PixelRect> _pieces;   ///< What an area shows of each stamp, from the top one down.
+    std::vector<std::size_t> _counts; ///< How many pieces each stamp has.
+    std::vector<PixelRect> _above;    ///< Where the stamps over the one at hand are solid.
 };
 
 } // namespace tovarin

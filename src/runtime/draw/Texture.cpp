@@ -81,6 +81,26 @@ Bitmap trimmed(Bitmap bitmap, Point& origin) {
     return cut;
 }
 
+/// The largest rectangle within the rows' solid runs, trying each top row and stopping where no taller one
+/// could be larger.
+PixelRect largestSolid(const std::vector<Texture::Row>& rows) {
+    const int height = static_cast<int>(rows.size());
+    PixelRect best;
+    long bestArea = 0;
+    for (int top = 0; top < height; ++top) {
+        int left = rows[top].solidBegin, right = rows[top].solidEnd;
+        for (int bottom = top + 1; right > left && long(right - left) * (height - top) > bestArea; ++bottom) {
+            if (const long area = long(right - left) * (bottom - top); area > bestArea)
+                best = {left, top, right, bottom}, bestArea = area;
+            if (bottom == height)
+                break;
+            left = std::max(left, rows[bottom].solidBegin);
+            right = std::min(right, rows[bottom].solidEnd);
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 Texture::Texture(Bitmap bitmap, Point origin)
@@ -96,6 +116,7 @@ Texture::Texture(Bitmap bitmap, Point origin)
         const auto column = [first](const Pixel* pixel) { return static_cast<int>(pixel - first); };
         _rows[y] = {column(begin), column(solidBegin), column(solidEnd), column(end)};
     }
+    _solid = largestSolid(_rows);
 }
 
 void Stamp::draw(const Canvas& canvas, const PixelRect& area) const {

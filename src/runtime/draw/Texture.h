@@ -22,11 +22,15 @@ public:
     const Bitmap& bitmap() const { return _bitmap; }
     Point origin() const { return _origin; }
     const Row& row(int y) const { return _rows[y]; }
+    /// A large rectangle of solid pixels, in the bitmap's own pixels, so that what lies under it need not be
+    /// painted; empty if there is none.
+    const PixelRect& solid() const { return _solid; }
 
 private:
     Bitmap _bitmap;
     Point _origin;
     std::vector<Row> _rows;
+    PixelRect _solid;
 };
 
 /// One texture at its place on the screen. A frame is a list of these, from the bottom to the top.
