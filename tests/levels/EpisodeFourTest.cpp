@@ -3,6 +3,7 @@
 #include "runtime/art/Symbol.h"
 #include "runtime/display/Clip.h"
 #include "support/HeadlessGame.h"
+#include "support/ShowHandOver.h"
 
 namespace tovarin {
 namespace {
@@ -184,26 +185,10 @@ TEST_F(EpisodeFour, AtTheSecondShowQuillaGetsHerCapWithHerNewShoes) {
 TEST_F(EpisodeFour, TheSecondShowGoesOnFromTheDressingRoomAndReplayStartsItThereAgain) {
     ASSERT_TRUE(player.playLevel(dressingWishes()));
     ASSERT_TRUE(game.get("step6"));
-    const std::string handedOver = game.text("txtTime");
-    const int bar = game.clip("gameBar").currentFrame();
-    EXPECT_EQ(game.text("scoreText"), "1900");
-    EXPECT_GT(bar, 1);
-
-    ASSERT_TRUE(game.tickUntil([&] { return game.clip("bubbleM").isAt("canAct"); }));
-    game.tick(150);
-    EXPECT_EQ(game.clip("teacher1").currentLabel(), "normal");
-    game.tick();
-    EXPECT_EQ(game.clip("teacher1").currentLabel(), "tense");
-
-    player.playUntil(finaleWishes(), "the end");
-    ASSERT_TRUE(game.get("levelUp") && game.clip("levelUp").isAt("end"));
-    EXPECT_EQ(game.text("levelUp.levelScore"), "2800");
-    game.tap("levelUp.btnReplay");
-    game.tick();
-    ASSERT_TRUE(game.get("step6"));
-    EXPECT_EQ(game.text("txtTime"), handedOver);
-    EXPECT_EQ(game.text("scoreText"), "1900");
-    EXPECT_EQ(game.clip("gameBar").currentFrame(), bar);
+    const HandOver handedOver{game.text("txtTime"), "1900", game.clip("gameBar").currentFrame()};
+    EXPECT_EQ(game.text("scoreText"), handedOver.points);
+    EXPECT_GT(handedOver.bar, 1);
+    expectTheShowGoesOnFrom(game, player, finaleWishes(), handedOver, 150, "2800");
 }
 
 } // namespace

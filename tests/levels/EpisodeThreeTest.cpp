@@ -2,6 +2,7 @@
 #include "player/WishBooks.h"
 #include "runtime/display/Clip.h"
 #include "support/HeadlessGame.h"
+#include "support/ShowHandOver.h"
 
 #include <filesystem>
 
@@ -150,28 +151,10 @@ TEST_F(EpisodeThree, TheClosingButtonGlowsAndChimesUntilItsOneTapHandsOverToTheS
 }
 
 TEST_F(EpisodeThree, TheShowGoesOnWithTheRoomsClockBarAndPointsAndReplayStartsItThereAgain) {
-    const std::string handedOver = playTheRoom();
-    EXPECT_EQ(game.text("scoreText"), "1800");
-    const int bar = game.clip("gameBar").currentFrame();
-    EXPECT_GT(bar, 1);
-
-    // The teacher asks first, and minds the wait once, quietly.
-    ASSERT_TRUE(game.tickUntil([&] { return game.clip("bubbleM").isAt("canAct"); }));
-    game.tick(70);
-    EXPECT_EQ(game.clip("teacher1").currentLabel(), "normal");
-    game.tick();
-    EXPECT_EQ(game.clip("teacher1").currentLabel(), "tense");
-
-    // Served to the level-up popup, whose Next is left alone.
-    player.playUntil(showWishes(), "the end");
-    ASSERT_TRUE(game.get("levelUp") && game.clip("levelUp").isAt("end"));
-    EXPECT_EQ(game.text("levelUp.levelScore"), "2700");
-    game.tap("levelUp.btnReplay");
-    game.tick();
-    ASSERT_TRUE(game.get("step4"));
-    EXPECT_EQ(game.text("txtTime"), handedOver);
-    EXPECT_EQ(game.text("scoreText"), "1800");
-    EXPECT_EQ(game.clip("gameBar").currentFrame(), bar);
+    const HandOver handedOver{playTheRoom(), "1800", game.clip("gameBar").currentFrame()};
+    EXPECT_EQ(game.text("scoreText"), handedOver.points);
+    EXPECT_GT(handedOver.bar, 1);
+    expectTheShowGoesOnFrom(game, player, showWishes(), handedOver, 70, "2700");
 }
 
 // On the ramp Quilla only glances about while she waits, with the watch sound; she never grows tense.
