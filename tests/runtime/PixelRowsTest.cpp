@@ -27,6 +27,23 @@ Bitmap randomArt(PixelSize size, std::mt19937& dice) {
     return art;
 }
 
+/// Flat rectangles, solid and see-through, over clear ground: whole runs of pixels whose neighbours all
+/// agree, as inside the shapes of real art.
+Bitmap blockArt(PixelSize size, std::mt19937& dice) {
+    Bitmap art(size);
+    const Canvas canvas = art.canvas();
+    for (int block = 0; block < 12; ++block) {
+        const int left = dice() % size.width, top = dice() % size.height;
+        const int right = std::min(size.width, left + 4 + int(dice() % 30));
+        const int bottom = std::min(size.height, top + 4 + int(dice() % 20));
+        const unsigned alpha = dice() % 4 ? 255 : 1 + dice() % 254;
+        const Pixel colour = alpha << 24 | (dice() % (alpha + 1)) << 16 | (dice() % (alpha + 1)) << 8 | alpha;
+        for (int y = top; y < bottom; ++y)
+            std::fill(canvas.row(y) + left, canvas.row(y) + right, colour);
+    }
+    return art;
+}
+
 /// One pixel at a time, from the walk's own definition.
 void layOneByOne(const Bitmap& art, const TexelWalk& walk, int count, unsigned alpha, Pixel* target) {
     for (int x = 0; x < count; ++x) {
@@ -43,25 +60,28 @@ void layOneByOne(const Bitmap& art, const TexelWalk& walk, int count, unsigned a
 
 } // namespace
 
-// Many rows of every length, turned and scaled every way, run partly off the art, at every alpha: the row
-// drawn at once, clipped to where it meets the art, must equal the pixels tried one by one.
+// Many rows of every length, turned and scaled every way, run partly off the art, at every alpha, over noisy
+// art and over flat shapes: the row drawn at once, clipped to where it meets the art, must equal the pixels
+// tried one by one.
 TEST(PixelRows, ARowResampledAtOnceEqualsItsPixelsOneByOne) {
     std::mt19937 dice(11);
-    const Bitmap art = randomArt({37, 23}, dice);
-    const auto fixed = [&](double most) {
-        return static_cast<std::int64_t>(std::uniform_real_distribution(-most, most)(dice) * 65536);
-    };
-    for (int row = 0; row < 20000; ++row) {
-        const int count = dice() % 60;
-        const TexelWalk walk{fixed(45), fixed(30), row % 5 == 0 ? 0 : fixed(2), row % 7 == 0 ? 0 : fixed(2)};
-        const unsigned alpha = dice() % 2 ? FULL_ALPHA : dice() % FULL_ALPHA;
-        std::vector<Pixel> screen(count), expected(count);
-        for (int x = 0; x < count; ++x)
-            screen[x] = expected[x] = dice() % 2 ? WHITE : dice();
-        const auto [first, end] = spanInside(walk, art.size(), count);
-        resampleRow(art, walk.after(first), end - first, alpha, screen.data() + first);
-        layOneByOne(art, walk, count, alpha, expected.data());
-        ASSERT_EQ(screen, expected) << "row " << row;
+    for (const Bitmap& art : {randomArt({37, 23}, dice), blockArt({61, 41}, dice)}) {
+        const auto fixed = [&](double most) {
+            return static_cast<std::int64_t>(std::uniform_real_distribution(-most, most)(dice) * 65536);
+        };
+        for (int row = 0; row < 20000; ++row) {
+            const int count = dice() % 60;
+            const TexelWalk walk{fixed(45), fixed(30), row % 5 == 0 ? 0 : fixed(2),
+                                 row % 7 == 0 ? 0 : fixed(2)};
+            const unsigned alpha = dice() % 2 ? FULL_ALPHA : dice() % FULL_ALPHA;
+            std::vector<Pixel> screen(count), expected(count);
+            for (int x = 0; x < count; ++x)
+                screen[x] = expected[x] = dice() % 2 ? WHITE : dice();
+            const auto [first, end] = spanInside(walk, art.size(), count);
+            resampleRow(art, walk.after(first), end - first, alpha, screen.data() + first);
+            layOneByOne(art, walk, count, alpha, expected.data());
+            ASSERT_EQ(screen, expected) << "row " << row;
+        }
     }
 }
 

@@ -81,11 +81,16 @@ WIDE_PART void layEight(__m256i source, unsigned alpha, Pixel* target, int count
         source = mixWide(_mm256_setzero_si256(), source, doubled(each(alpha)));
     int* place = reinterpret_cast<int*>(target);
     const __m256i mask = ALL ? __m256i{} : firstLanes(count);
-    const __m256i under =
-        ALL ? _mm256_loadu_si256(reinterpret_cast<__m256i*>(place)) : _mm256_maskload_epi32(place, mask);
     const __m256i cover = _mm256_srli_epi32(source, 24);
-    const __m256i over = _mm256_add_epi32(source, mixWide(under, _mm256_setzero_si256(), doubled(cover)));
-    const __m256i laid = _mm256_blendv_epi8(over, source, _mm256_cmpeq_epi32(cover, each(255)));
+    const __m256i solid = _mm256_cmpeq_epi32(cover, each(255));
+    __m256i laid = source;
+    // Inside a shape every lane is solid, and what lies under it does not matter.
+    if (_mm256_movemask_epi8(solid) != -1) {
+        const __m256i under =
+            ALL ? _mm256_loadu_si256(reinterpret_cast<__m256i*>(place)) : _mm256_maskload_epi32(place, mask);
+        const __m256i over = _mm256_add_epi32(source, mixWide(under, _mm256_setzero_si256(), doubled(cover)));
+        laid = _mm256_blendv_epi8(over, source, solid);
+    }
     if constexpr (ALL)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(place), laid);
     else
@@ -132,10 +137,17 @@ WIDE void resampleWide(const Pixel* texels, std::int64_t width, const TexelWalk&
         if (empty(_mm256_or_si256(_mm256_or_si256(upperLeft, upperRight),
                                   _mm256_or_si256(lowerLeft, lowerRight))))
             continue;
-        const __m256i sideways = doubled(_mm256_and_si256(_mm256_srli_epi32(u, 8), fraction));
-        const __m256i downwards = doubled(_mm256_and_si256(_mm256_srli_epi32(v, 8), fraction));
-        const __m256i source = mixWide(mixWide(upperLeft, upperRight, sideways),
-                                       mixWide(lowerLeft, lowerRight, sideways), downwards);
+        // Flat colour, where all four neighbours of every lane agree, filters to itself.
+        const __m256i flat = _mm256_and_si256(_mm256_cmpeq_epi32(upperLeft, upperRight),
+                                              _mm256_and_si256(_mm256_cmpeq_epi32(upperLeft, lowerLeft),
+                                                               _mm256_cmpeq_epi32(upperLeft, lowerRight)));
+        __m256i source = upperLeft;
+        if (_mm256_movemask_epi8(flat) != -1) {
+            const __m256i sideways = doubled(_mm256_and_si256(_mm256_srli_epi32(u, 8), fraction));
+            const __m256i downwards = doubled(_mm256_and_si256(_mm256_srli_epi32(v, 8), fraction));
+            source = mixWide(mixWide(upperLeft, upperRight, sideways),
+                             mixWide(lowerLeft, lowerRight, sideways), downwards);
+        }
         if (x + 8 <= count)
             layEight<true>(source, alpha, target + x);
         else
