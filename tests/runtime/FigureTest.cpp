@@ -174,6 +174,12 @@ TEST_F(Figures, MotionsLoopAreCutShortAndEaseInFromWhereTheLastLeftOff) {
     tick(3);
     EXPECT_NEAR(clipOf(poses, "moving", "hips.torso.armR").rotation, 35, 1e-9);
 
+    // A motion may begin part-way through: two who set off together need not step in time.
+    Clip& late = kid(R"(late = { motions = "1-6 swing from 3" })");
+    const Track& lateArm = boneOf(figureAt(late, "late"), "hips.torso.armR").motion.rotate;
+    for (const auto& [frame, rotation] : {std::pair{1, 20.0}, {2, 30.0}, {3, 0.0}, {4, 10.0}, {6, 30.0}})
+        EXPECT_NEAR(lateArm.at(frame), rotation, 0.01) << "frame " << frame;
+
     Clip& reaching = kid(R"(reaching = { motion = "reach" })");
     const Symbol& reach = figureAt(reaching, "reaching");
     EXPECT_EQ(boneOf(reach, "hips.torso.armR").motion.rotate.at(1), 40) << "its rig's own move";
@@ -276,6 +282,8 @@ TEST_F(Figures, WhatIsNotThereIsRefusedWithItsFileLineAndName) {
         {"", "", posed(R"(a = { motions = "1-5 swing, 6- ghost" })"),
          ".toml:4: there is no motion \"ghost\""},
         {"", "", posed(R"(a = { motions = "1-5 swing, 4-8 wave" })"), ".toml:4: cannot read the motions"},
+        {"", "", posed(R"(a = { motions = "1-5 swing from 0" })"), ".toml:4: cannot read the motions"},
+        {"", "", posed(R"(a = { motions = "1-5 swing from 5" })"), ".toml:4: cannot read the motions"},
         {"", "", posed(R"(a = { motion = "wave", motions = "1- wave" })"), ".toml:4: a figure has either"},
         {"", "", posed(R"(a = { tracks = { tail = { rotate = 5 } } })"),
          ".toml:4: the tot rig has no bone \"tail\""},

@@ -41,7 +41,8 @@ Choreography::Choreography(const Skeleton& skeleton, std::span<const Segment> se
       _faces(skeleton.bones().size()) {
     for (const Segment& segment : segments)
         for (int frame = segment.first; frame <= std::min(segment.last, length); ++frame)
-            _moments[frame] = {&segment, (frame - segment.first) % segment.routine.length + 1};
+            _moments[frame] = {&segment,
+                               (frame - segment.first + segment.from - 1) % segment.routine.length + 1};
 
     std::set<int> moving;
     for (const auto& [bone, motion] : tracks)

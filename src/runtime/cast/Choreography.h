@@ -8,11 +8,13 @@ namespace tovarin {
 
 class Skeleton;
 
-/// One motion over some of a figure's frames, `first` to `last`.
+/// One motion over some of a figure's frames, `first` to `last`, begun at its own frame `from`: two children
+/// who set off together need not step in time.
 struct Segment {
     Routine routine;
     int first = 1;
     int last = 1;
+    int from = 1;
 };
 
 /// An unbroken run of a figure's frames, all seen from the front or all from the side. The last runs to

@@ -59,7 +59,9 @@ std::shared_ptr<const Symbol> FigureReader::read(const Toml& table, const Toml* 
     return builder.build("assets/" + _file.svg().file());
 }
 
-/// `motion = "idle"` lasts as long as the figure; `motions = "1-20 lick, 21- laugh"` gives each its frames.
+/// `motion = "idle"` lasts as long as the figure; `motions = "1-20 lick, 21- laugh"` gives each its frames,
+/// and
+/// `"1-40 walkToward from 9"` begins a motion at a frame of its own.
 std::vector<Segment> FigureReader::readSegments(const Toml& table, const Cast& cast,
                                                 const Skeleton& skeleton) const {
     const Toml* motion = table.find("motion");
@@ -79,8 +81,16 @@ std::vector<Segment> FigureReader::readSegments(const Toml& table, const Cast& c
     };
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(',', start), text.size());
-        const std::string_view piece = trimmed(std::string_view(text).substr(start, end - start));
+        std::string_view piece = trimmed(std::string_view(text).substr(start, end - start));
         start = end + 1;
+        int from = 1;
+        if (const auto word = piece.rfind(" from "); word != std::string_view::npos) {
+            Scanner number(piece.substr(word + 6));
+            from = number.number<int>().value_or(0);
+            if (from < 1 || !number.atEnd())
+                unreadable();
+            piece = piece.substr(0, word);
+        }
         const auto space = std::min(piece.find_last_of(' '), piece.size());
         Scanner frames(piece.substr(0, space));
         const int first = frames.number<int>().value_or(0);
@@ -88,9 +98,10 @@ std::vector<Segment> FigureReader::readSegments(const Toml& table, const Cast& c
         const int after = segments.empty() ? 0 : segments.back().last;
         if (space == piece.size() || !frames.atEnd() || first <= after || last < first)
             unreadable();
-        segments.push_back(
-            {Routine(cast.motion(std::string(piece.substr(space + 1)), *motions), skeleton, cast), first,
-             last});
+        Routine routine(cast.motion(std::string(piece.substr(space + 1)), *motions), skeleton, cast);
+        if (from > routine.length)
+            unreadable();
+        segments.push_back({std::move(routine), first, last, from});
     }
     return segments;
 }
