@@ -16,6 +16,9 @@ public:
     virtual void startLevel() = 0;
     virtual void endLevel(LevelEnd how) = 0;
     virtual void createWelcome() = 0;
+    /// Reads a little more of a level's art while the screen waits for a tap, once a tick; what was read is
+    /// kept until that level starts, or another is read ahead.
+    virtual void readAhead(int level) = 0;
 
     /// Turns one track up or down, unless the music is off or the game is paused or in the background.
     virtual void setTrackVolume(MusicId track, int volume) = 0;

@@ -1,6 +1,7 @@
 #include "game/Tovarin.h"
 
 #include "game/Container_Tovarin.h"
+#include "game/LevelArt.h"
 #include "game/screens/CreditScreen_Tovarin.h"
 #include "game/screens/ExitScreen_Tovarin.h"
 #include "game/screens/Instruction_Tovarin.h"
@@ -12,6 +13,9 @@
 #include "game/screens/YouWin_Tovarin.h"
 #include "platform/Platform.h"
 #include "runtime/Stage.h"
+#include "runtime/art/ArtReadAhead.h"
+
+#include <chrono>
 
 namespace tovarin {
 
@@ -19,6 +23,11 @@ namespace {
 
 /// `endLevel(1)` leads to the next tutorial card while the level is below this, and to the win screen after.
 constexpr int MAX_LEVEL = 5;
+
+/// How long a tick may read ahead: more on a card, which has little else to do, than in a level. A piece
+/// begun just before the end runs over, by a few ms at most.
+constexpr auto READ_AHEAD_ON_A_CARD = std::chrono::microseconds(2500);
+constexpr auto READ_AHEAD_IN_A_LEVEL = std::chrono::microseconds(1000);
 
 /// The card of each episode's first level, and the music that it starts for the whole episode.
 MusicId cardMusic(int level) {
@@ -73,6 +82,7 @@ void Tovarin::showWelcome() {
     _gameState = State::Menu;
     _state.currentLevel = 1;
     clearGraphics1();
+    _nextLevel.reset();
     const bool covered = _youWin || _instruction || _youLose || _creditScreen;
     Welcome_Tovarin& welcome = ensure(_welcome);
     _state.soundController->stopAllSoundEffects();
@@ -141,6 +151,7 @@ void Tovarin::startLevel() {
         auto container = std::make_unique<Container_Tovarin>(game(), _levels);
         container->init();
         _container = &addChild(std::move(container));
+        _nextLevel.reset();
         playTransition(5);
 
         const int level = _state.currentLevel;
@@ -152,6 +163,18 @@ void Tovarin::startLevel() {
             _state.soundController->musics[track].setVolume(_state.musicVol);
         }
     });
+}
+
+void Tovarin::readAhead(int level) {
+    const std::string art = levelArt(level);
+    if (art.empty())
+        return;
+    if (!_nextLevel || _nextLevel->path() != art)
+        _nextLevel = std::make_unique<ArtReadAhead>(stage().art(), art);
+    const auto budget = _container ? READ_AHEAD_IN_A_LEVEL : READ_AHEAD_ON_A_CARD;
+    const auto start = std::chrono::steady_clock::now();
+    while (_nextLevel->step() && std::chrono::steady_clock::now() - start < budget) {
+    }
 }
 
 void Tovarin::endLevel(LevelEnd how) {

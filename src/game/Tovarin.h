@@ -11,6 +11,7 @@
 
 namespace tovarin {
 
+class ArtReadAhead;
 class Container_Tovarin;
 class CreditScreen_Tovarin;
 class ExitScreen_Tovarin;
@@ -55,6 +56,7 @@ private:
     void startGame() override;
     void startLevel() override;
     void endLevel(LevelEnd how) override;
+    void readAhead(int level) override;
     void createYouWin();
     void createYouLose();
     void closeGame(bool goingToClose) override;
@@ -108,6 +110,7 @@ private:
     bool _gameIsActive = false;
     bool _pauseHome = false;
     std::function<void()> _afterResume;
+    std::unique_ptr<ArtReadAhead> _nextLevel; ///< The art of the level that a screen waits to start.
 
     // Each points at a child of the root while that screen shows, and is null otherwise.
     Welcome_Tovarin* _welcome = nullptr;

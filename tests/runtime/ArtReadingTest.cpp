@@ -1,3 +1,4 @@
+#include "runtime/art/ArtReadAhead.h"
 #include "runtime/art/Symbol.h"
 #include "runtime/display/TextField.h"
 #include "support/ArtBench.h"
@@ -49,6 +50,64 @@ TEST_F(ArtReading, SymbolsComeFromOtherFilesAndAreFreedWithTheirLastClip) {
     stage.root().removeChild(scene);
     tick();
     EXPECT_TRUE(art.expired());
+}
+
+/// A scene with a part of its own, a part from another file and a timeline. Once read ahead for so many
+/// steps, its files are gone: whatever the scene still had to read would be a fault.
+class ReadAhead : public ArtBench {
+protected:
+    ReadAhead() { writeFiles(); }
+
+    void writeFiles() {
+        platform.files["ahead/props.svg"] = R"svg(<svg><g id="cup"><circle r="4"/></g></svg>)svg";
+        platform.files["ahead/scene.svg"] = R"svg(<svg><g id="box"><rect width="10" height="10"/></g>
+            <use id="a" href="#box"/><use id="b" href="#box" x="20"/><use id="c" href="props.svg#cup"/></svg>)svg";
+        platform.files["ahead/scene.toml"] = "[box]\nlength = 3\n";
+    }
+    void readAhead(ArtReadAhead& ahead, int steps) {
+        while (steps-- > 0 && ahead.step()) {
+        }
+        for (const char* file : {"ahead/props.svg", "ahead/scene.svg", "ahead/scene.toml"})
+            platform.files.erase(file);
+    }
+};
+
+TEST_F(ReadAhead, TheSceneIsMadeOfWhatWasReadHoweverFarTheReadingGot) {
+    int steps = 1;
+    for (ArtReadAhead whole(stage.art(), "ahead/scene"); whole.step();)
+        ++steps;
+    EXPECT_EQ(steps, 3) << "the file, its part and the whole drawing, each in a step of its own";
+
+    for (const int taken : {1, 2, steps}) {
+        writeFiles();
+        ArtReadAhead ahead(stage.art(), "ahead/scene");
+        readAhead(ahead, taken);
+        if (taken < steps)
+            platform.files["ahead/props.svg"] = R"svg(<svg><g id="cup"><circle r="4"/></g></svg>)svg";
+        Clip& scene = stage.root().addChild(std::make_unique<Clip>(stage, "scene", "ahead/scene"));
+        EXPECT_EQ(scene.child("b").bounds(), (Rect{20, 0, 10, 10})) << taken;
+        EXPECT_EQ(scene.child("c").bounds(), (Rect{-4, -4, 8, 8})) << taken;
+        EXPECT_EQ(scene.child("a").symbol().length, 3) << taken;
+        stage.root().removeChild(scene);
+        tick();
+    }
+}
+
+TEST_F(ReadAhead, KeepsWhatItReadUntilItGoesAndLeavesFaultsToTheReading) {
+    auto ahead = std::make_unique<ArtReadAhead>(stage.art(), "ahead/scene");
+    readAhead(*ahead, 100);
+    const std::weak_ptr<const Symbol> read = stage.art().symbol("ahead/scene");
+    EXPECT_FALSE(read.expired());
+    ahead.reset();
+    EXPECT_TRUE(read.expired());
+
+    faultsExpected = true;
+    platform.files["ahead/broken.svg"] = "<svg><use id='a' href='#ghost'/></svg>";
+    ArtReadAhead broken(stage.art(), "ahead/broken");
+    readAhead(broken, 100);
+    EXPECT_THAT(platform.faults(), testing::IsEmpty());
+    EXPECT_TRUE(show("<use href='../ahead/broken.svg'/>").children().empty());
+    EXPECT_EQ(platform.faults().size(), 1u);
 }
 
 } // namespace tovarin

@@ -131,6 +131,16 @@ TEST_F(Clips, WhatTheArtLacksIsReportedAndDoesNoHarm) {
                 ElementsAre(noDance, HasSubstr("cat"), HasSubstr("score"), HasSubstr("frame 6"), noDance));
 }
 
+TEST_F(Clips, AScriptFindsItsSymbolAtAnyDepthAndOnlyWithinTheClip) {
+    faultsExpected = true;
+    scene.addScript("waving", 5, note("last wave"));
+    scene.addScript("lamp", 6, note("lamp off"));
+    girl.addScript("lamp", 1, note("never"));
+    scene.addScript("ghost", 1, note("never"));
+    EXPECT_THAT(platform.faults(), ElementsAre(HasSubstr(R"("girl" has no symbol "lamp")"),
+                                               HasSubstr(R"("scene" has no symbol "ghost")")));
+}
+
 TEST_F(Clips, TweensRunOnTheClockAndEndOnce) {
     Tween tween(scene);
     tween.start(

@@ -3,6 +3,8 @@
 #include "game/LogoButton.h"
 #include "platform/Platform.h"
 
+#include <utility>
+
 namespace tovarin {
 
 Tutorial_Tovarin::Tutorial_Tovarin(const Game& game, Root& root)
@@ -13,6 +15,13 @@ Tutorial_Tovarin::Tutorial_Tovarin(const Game& game, Root& root)
 void Tutorial_Tovarin::init() {
     platform().showPointer(true);
     listen(EventType::Press, [this](const Event& press) { onClick(press); });
+    // While the child looks at the card, the level behind it is read, so that the tap only builds it; not in
+    // the tick that brings the card, whose frame paints all of it.
+    _waited = false;
+    listen(EventType::Frame, [this](const Event&) {
+        if (std::exchange(_waited, true))
+            root.readAhead(state.currentLevel);
+    });
     gotoAndStop(state.currentLevel);
 }
 

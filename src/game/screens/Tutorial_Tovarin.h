@@ -11,10 +11,15 @@ public:
     Tutorial_Tovarin(const Game& game, Root& root);
 
     void init() override;
-    void remove() { unlisten(EventType::Press); }
+    void remove() {
+        unlisten(EventType::Press);
+        unlisten(EventType::Frame);
+    }
 
 private:
     void onClick(const Event& press);
+
+    bool _waited = false; ///< A tick has gone by since the card came.
 };
 
 } // namespace tovarin

@@ -3,6 +3,7 @@
 
 #include "levels/level1/Step1_Tovarin.h"
 
+#include "game/LevelArt.h"
 #include "levels/level1/Clips.h"
 
 #include <array>
@@ -38,7 +39,7 @@ constexpr std::array SOUND_KEYS = {
 
 LevelRules homeRules() {
     return {
-        .art = "levels/level1/home",
+        .art = levelArt(1),
         .seconds = 240,
         .firstRequestAfter = 5,
         .barFill = {.jump = 6},

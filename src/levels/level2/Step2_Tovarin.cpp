@@ -4,6 +4,7 @@
 
 #include "levels/level2/Step2_Tovarin.h"
 
+#include "game/LevelArt.h"
 #include "levels/level2/Clips.h"
 
 #include <array>
@@ -38,7 +39,7 @@ constexpr std::array SOUND_KEYS = {
 
 LevelRules mallRules() {
     return {
-        .art = "levels/level2/mall",
+        .art = levelArt(2),
         .seconds = 360,
         .firstRequestAfter = 10,
         .barFill = {.window = 26},

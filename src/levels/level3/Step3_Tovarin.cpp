@@ -4,6 +4,7 @@
 
 #include "levels/level3/Step3_Tovarin.h"
 
+#include "game/LevelArt.h"
 #include "levels/level3/Clips.h"
 
 #include <array>
@@ -47,7 +48,7 @@ constexpr std::array SOUND_KEYS = {
 
 LevelRules roomRules() {
     return {
-        .art = "levels/level3/room",
+        .art = levelArt(3),
         .seconds = 240,
         .firstRequestAfter = 10,
         .barFill = {.window = 27},

@@ -4,6 +4,7 @@
 
 #include "levels/level4/Step4_Tovarin.h"
 
+#include "game/LevelArt.h"
 #include "levels/level4/Clips.h"
 
 #include <array>
@@ -33,7 +34,7 @@ LevelRules showRules() {
     teardown.insert(teardown.begin(), {"teacher1", "teacher2"});
     teardown.push_back("photoMc");
     return {
-        .art = "levels/level4/show",
+        .art = levelArt(4),
         .firstRequestAfter = 10,
         .barFill = {.window = 27},
         .grade = "greatjob",

@@ -4,6 +4,7 @@
 
 #include "levels/level5/Step5_Tovarin.h"
 
+#include "game/LevelArt.h"
 #include "levels/level5/Clips.h"
 
 #include <array>
@@ -38,7 +39,7 @@ constexpr std::array SOUND_KEYS = {
 
 LevelRules dressingRules() {
     return {
-        .art = "levels/level5/dressing",
+        .art = levelArt(5),
         .seconds = 300,
         .firstRequestAfter = 10,
         .barFill = {.window = 24},

@@ -4,6 +4,7 @@
 
 #include "levels/level6/Step6_Tovarin.h"
 
+#include "game/LevelArt.h"
 #include "levels/level6/Clips.h"
 
 #include <array>
@@ -30,7 +31,7 @@ LevelRules finaleRules() {
     teardown.insert(teardown.begin(), "teacher1");
     teardown.push_back("photoMc");
     return {
-        .art = "levels/level6/finale",
+        .art = levelArt(6),
         .firstRequestAfter = 10,
         .barFill = {.window = 24},
         .grade = "greatjob",

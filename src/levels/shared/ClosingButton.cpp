@@ -23,6 +23,7 @@ ClipScript closingButtonScript() {
 }
 
 void ClosingLevel::revealClosingButton(Clip& button) {
+    _closing = true;
     button.childrenTakePresses = false;
     button.gotoAndPlay(2);
 }

@@ -27,6 +27,14 @@ protected:
     void handOver(bool showsBonus);
     /// No popup at the end: the next level goes on at once, with this level's clock, bar and points.
     void won() override;
+    /// Once the button is out, the next level is read in the spare time of each tick.
+    void alwaysTick() override {
+        if (_closing)
+            flow.readAhead(state.currentLevel + 1);
+    }
+
+private:
+    bool _closing = false;
 };
 
 /// The button's own frames, for a level that places it as `btnIcon`.

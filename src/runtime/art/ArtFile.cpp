@@ -74,14 +74,22 @@ std::shared_ptr<const Symbol> ArtFile::resolve(const Toml& reference) {
     return found;
 }
 
-void ArtFile::readEverything() {
-    const Symbol& whole = *symbol("");
+std::vector<std::string> ArtFile::parts() const {
+    std::vector<std::string> ids;
     for (const auto& [id, element] : _svg.ids())
         if (element->tag == "g" || element->tag == "symbol")
-            symbol(id);
+            ids.push_back(id);
+    const std::string whole = std::filesystem::path(_svg.file()).stem();
     for (const Toml& timeline : _timelines.entries())
-        if (timeline.key() != std::filesystem::path(whole.file).stem())
-            symbol(timeline.key());
+        if (timeline.key() != whole && !_svg.ids().contains(timeline.key()))
+            ids.push_back(timeline.key());
+    return ids;
+}
+
+void ArtFile::readEverything() {
+    symbol("");
+    for (const std::string& id : parts())
+        symbol(id);
 }
 
 } // namespace tovarin

@@ -29,6 +29,8 @@ public:
     /// A symbol that holds what is drawn in the element, if one is given, and has no timeline yet.
     std::shared_ptr<Symbol> draft(const XmlElement* element);
 
+    /// The ids of every symbol but the whole drawing: its groups, then the timelines of their own.
+    std::vector<std::string> parts() const;
     void readEverything();
 
 private:

@@ -56,10 +56,21 @@ std::shared_ptr<const Symbol> ArtLibrary::load(const std::string& path, const st
     return symbol;
 }
 
+std::shared_ptr<const Symbol> ArtLibrary::remember(const std::string& path, const std::string& id,
+                                                   std::shared_ptr<const Symbol> symbol) {
+    std::weak_ptr<const Symbol>& known = _symbols[path + "#" + id];
+    if (auto held = known.lock())
+        return held;
+    known = symbol;
+    return symbol;
+}
+
 ArtFile& ArtLibrary::open(const std::string& path) {
-    std::unique_ptr<ArtFile>& file = _openFiles[path];
+    std::shared_ptr<ArtFile>& file = _openFiles[path];
+    if (const auto ahead = _filesAhead.find(path); !file && ahead != _filesAhead.end())
+        file = ahead->second.lock();
     if (!file)
-        file = std::make_unique<ArtFile>(*this, path);
+        file = std::make_shared<ArtFile>(*this, path);
     return *file;
 }
 

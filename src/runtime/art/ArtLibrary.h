@@ -32,6 +32,18 @@ public:
     /// Null if the file has no such symbol.
     std::shared_ptr<const Symbol> load(const std::string& path, const std::string& id);
 
+    /// Keeps a symbol that was read outside `load`, so that `load` finds it while anybody holds it. A symbol
+    /// of that name that is still held stays the one, and is returned.
+    std::shared_ptr<const Symbol> remember(const std::string& path, const std::string& id,
+                                           std::shared_ptr<const Symbol> symbol);
+    /// A file that is being read ahead of need: `load` goes on with what it has read, for as long as it
+    /// lives.
+    void readingAhead(const std::string& path, const std::shared_ptr<ArtFile>& file) {
+        _filesAhead[path] = file;
+    }
+    /// Lets go of the files that a reading outside `load` has opened.
+    void closeFiles() { _openFiles.clear(); }
+
     /// The one `T`, made from this library, for as long as anybody holds it.
     template <class T>
     std::shared_ptr<T> shared() {
@@ -48,7 +60,8 @@ private:
 
     Platform& _platform;
     std::map<std::string, std::weak_ptr<const Symbol>> _symbols;
-    std::map<std::string, std::unique_ptr<ArtFile>> _openFiles; ///< Only while something is being loaded.
+    std::map<std::string, std::shared_ptr<ArtFile>> _openFiles; ///< Only while something is being loaded.
+    std::map<std::string, std::weak_ptr<ArtFile>> _filesAhead;
     std::map<std::type_index, std::weak_ptr<void>> _shared;
 };
 

@@ -70,12 +70,24 @@ std::unique_ptr<DisplayObject> Symbol::build(Stage& stage) const {
 }
 
 const Symbol* Symbol::findWithin(std::string_view wanted) const {
-    if (name == wanted)
-        return this;
+    if (!_names.index) {
+        auto index = std::make_unique<Index>();
+        std::unordered_set<const Symbol*> visited;
+        indexInto(*index, visited);
+        _names.index = std::move(index);
+    }
+    const auto found = _names.index->find(wanted);
+    return found == _names.index->end() ? nullptr : found->second;
+}
+
+/// A symbol met again adds nothing: all of its names were found the first time, and earlier.
+void Symbol::indexInto(Index& index, std::unordered_set<const Symbol*>& visited) const {
+    if (!visited.insert(this).second)
+        return;
+    index.try_emplace(name, this);
     for (const Placement& placement : placements)
-        if (const Symbol* found = placement.what->findWithin(wanted))
-            return found;
-    return nullptr;
+        if (const auto* symbol = dynamic_cast<const Symbol*>(placement.what.get()))
+            symbol->indexInto(index, visited);
 }
 
 } // namespace tovarin

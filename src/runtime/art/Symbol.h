@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace tovarin {
@@ -78,6 +79,24 @@ struct Symbol : Blueprint, std::enable_shared_from_this<Symbol> {
 
     std::unique_ptr<DisplayObject> build(Stage& stage) const override;
     const Symbol* findWithin(std::string_view wanted) const override;
+
+private:
+    using Index = std::map<std::string, const Symbol*, std::less<>>;
+    void indexInto(Index& index, std::unordered_set<const Symbol*>& visited) const;
+
+    /// Made on first use and left behind by a copy, which is made to be changed.
+    struct Lazy {
+        std::unique_ptr<const Index> index;
+        Lazy() = default;
+        Lazy(const Lazy&) {}
+        Lazy& operator=(const Lazy&) {
+            index.reset();
+            return *this;
+        }
+    };
+    /// Each name within, as a search from the top finds it first. A scene is searched once for each script
+    /// that the game gives it, and its symbols are shared many times over, so the walk is made only once.
+    mutable Lazy _names;
 };
 
 } // namespace tovarin
