@@ -20,7 +20,8 @@ public:
     virtual std::optional<std::chrono::milliseconds> position() const = 0;
 };
 
-/// An Ogg Vorbis file under assets/. A streamed one stays compressed in memory and is decoded as it plays.
+/// An Ogg Vorbis file under assets/. A streamed one is read again each time it starts and decoded as it
+/// plays.
 struct SoundFile {
     std::string path;
     bool streamed = false;

@@ -64,24 +64,6 @@ TEST_F(MixerTest, ASoundIsHeardAtItsVolumeTimesItsFactor) {
     EXPECT_NEAR(peak(), 0.05, 0.002);
 }
 
-// Effects are decoded a little in each tick, and one that is wanted sooner is decoded when it starts.
-TEST_F(MixerTest, AnEffectSoundsTheSameWhetherItStartsBeforeOrAfterTheTicksDecodedIt) {
-    const auto heardAfter = [&](int ticks) {
-        mixer.reset();
-        mixer = Mixer::openLoopback(platform);
-        mixer->load(FILES);
-        hear(ticks);
-        const auto channel = mixer->play(TONE, 0, 1);
-        return hear(10);
-    };
-    const std::vector<float> atOnce = heardAfter(0);
-    const std::vector<float> later = heardAfter(3);
-    ASSERT_EQ(atOnce.size(), later.size());
-    for (std::size_t index = 0; index < atOnce.size(); ++index)
-        ASSERT_NEAR(atOnce[index], later[index], 0.001) << index;
-    EXPECT_NEAR(std::ranges::max(later), 0.1, 0.005);
-}
-
 TEST_F(MixerTest, ALoopStartedTwiceAtOncePlaysOnceAndStops) {
     CustomSound sound(*mixer, CHORD);
     sound.setLoop(true);
@@ -149,6 +131,26 @@ TEST(SoundFiles, ABadOneIsReportedByItsPathAndStaysSilent) {
         EXPECT_THAT(platform.faults(), ElementsAre(HasSubstr("assets/" + name)));
         EXPECT_FALSE(platform.audio().play(name, 0, 1));
     }
+}
+
+// A streamed sound keeps nothing: each start reads its file again. Two starts at once are heard as two, and
+// go on after the file has gone bad; a start after that stays silent and is reported.
+TEST(SoundFiles, EachStartOfAStreamedSoundReadsItsFileAgain) {
+    const TempFolder home;
+    home.write("assets/tone.ogg", contentsOf(TOVARIN_FIXTURES "/assets/" + TONE));
+    HeadlessPlatform platform({.home = home.path});
+    const std::unique_ptr<Mixer> mixer = Mixer::openLoopback(platform, false);
+    mixer->load({{SoundFile{"tone.ogg", true}}});
+    const auto first = mixer->play("tone.ogg", 0, 1);
+    const auto second = mixer->play("tone.ogg", 0, 1);
+    home.write("assets/tone.ogg", "");
+    EXPECT_FALSE(mixer->play("tone.ogg", 0, 1));
+    EXPECT_THAT(platform.faults(), ElementsAre(HasSubstr("assets/tone.ogg")));
+
+    std::vector<float> heard(2 * Mixer::RENDER_RATE / 5);
+    mixer->render(heard);
+    EXPECT_NEAR(std::ranges::max(heard), 0.2, 0.01);
+    EXPECT_TRUE(first->position() && second->position());
 }
 
 TEST(HeadlessSound, EndsByTheClockJustAsItsMixDoes) {

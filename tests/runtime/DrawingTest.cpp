@@ -1,3 +1,4 @@
+#include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/draw/Damage.h"
 #include "runtime/draw/Snapshot.h"
@@ -217,6 +218,48 @@ TEST_F(Drawing, ASnapshotIsOneUnitToAPixelOnWhiteAndCanBeShown) {
     stage.root().addChild(std::make_unique<Shape>(stage, still));
     draw();
     EXPECT_THAT((std::array{at(874, 700), at(876, 700)}), testing::ElementsAre(RED, WHITE));
+}
+
+namespace {
+
+/// Paints nothing, but notes whether a texture had gone by the time it was painted.
+class Probe final : public Image {
+public:
+    explicit Probe(std::weak_ptr<const Texture> watched) : _watched(std::move(watched)) {}
+
+    Rect bounds() const override { return {0, 0, 40, 40}; }
+    bool covers(Point) const override { return false; }
+    void paint(const Canvas&, const Matrix&) const override { watchedHadGone = _watched.expired(); }
+
+    mutable std::optional<bool> watchedHadGone;
+
+private:
+    std::weak_ptr<const Texture> _watched;
+};
+
+} // namespace
+
+// A still at the screen's own scale is shown from its own pixels, not from a second copy; and once it has
+// gone, its pixels are let go before the next picture is painted, so that an old screen and a new one never
+// add up.
+TEST_F(Drawing, AStillIsShownFromItsOwnPixelsWhichGoBeforeTheNextPictureIsPainted) {
+    Clip& scene = show(R"(<rect x="600" y="400" width="200" height="80" fill="red"/>)");
+    draw();
+    const Bitmap before = screen;
+    auto still = Snapshot::atScreenScale(scene, {800, 480});
+    const std::weak_ptr<const Texture> pixels = still->texture({stage.toScreen().a, stage.toScreen().d});
+    ASSERT_FALSE(pixels.expired());
+    scene.visible = false;
+    auto& shown = stage.root().addChild(std::make_unique<Shape>(stage, std::move(still)));
+    draw();
+    EXPECT_TRUE(screen == before);
+    EXPECT_EQ(pixels.use_count(), 2); // The still's own and the screen's.
+
+    stage.root().takeChild(shown).reset();
+    const auto probe = std::make_shared<Probe>(pixels);
+    stage.root().addChild(std::make_unique<Shape>(stage, probe));
+    draw();
+    EXPECT_EQ(probe->watchedHadGone, true);
 }
 
 } // namespace tovarin

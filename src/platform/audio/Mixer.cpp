@@ -21,6 +21,10 @@ constexpr microseconds DECODING_PER_TICK{1500};
 /// Samples decoded at a time, some 20 ms of sound.
 constexpr std::size_t DECODING_STEP = 2048;
 
+/// An effect longer than this is streamed like the music. Most of the effects' samples are in the long ones,
+/// which would hold megabytes decoded; the short ones, which are most of what starts, start at once.
+constexpr std::int64_t LONGEST_DECODED_MS = 1500;
+
 // Nothing is played through reverb or another OpenAL effect, so the sources need no sends, whose state OpenAL
 // would keep for each of its voices.
 std::unique_ptr<Mixer> mixerOn(Platform& platform, ALCdevice* device, std::vector<ALCint> attributes,
@@ -65,8 +69,10 @@ void Mixer::load(std::span<const SoundFile> files) {
         if (_sounds.contains(file.path))
             continue;
         if (std::optional<OggSound> ogg = OggSound::read(_platform, file.path)) {
-            Sound& sound = _sounds[file.path] = {ogg->format(), std::move(ogg), {}};
-            if (!file.streamed)
+            const SoundFormat format = ogg->format();
+            const bool streamed = file.streamed || format.milliseconds(format.frames) > LONGEST_DECODED_MS;
+            Sound& sound = _sounds[file.path] = {format, streamed ? std::nullopt : std::move(ogg), {}};
+            if (!streamed)
                 toDecode.push_back(&sound);
         }
     }
@@ -113,15 +119,20 @@ std::unique_ptr<Channel> Mixer::play(const std::string& path, int loops, double 
     const auto found = _sounds.find(path);
     if (found == _sounds.end())
         return nullptr;
+    Sound& sound = found->second;
+    if (std::ranges::find(_waiting, &sound) != _waiting.end())
+        decode({}, &sound);
+    std::unique_ptr<SampleStream> stream;
+    if (!sound.samples.empty())
+        stream = std::make_unique<DecodedStream>(sound.samples);
+    else if (const std::optional<OggSound> file = OggSound::read(_platform, path))
+        stream = file->stream();
+    else
+        return nullptr;
     ALuint source = 0;
     alGenSources(1, &source);
     if (source == 0)
         return nullptr;
-    Sound& sound = found->second;
-    if (std::ranges::find(_waiting, &sound) != _waiting.end())
-        decode({}, &sound);
-    auto stream =
-        sound.compressed ? sound.compressed->stream() : std::make_unique<DecodedStream>(sound.samples);
     return std::make_unique<Voice>(_voices, source, std::move(stream), sound.format, loops, volume);
 }
 

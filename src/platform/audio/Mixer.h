@@ -44,7 +44,8 @@ public:
     void render(std::span<float> samples);
 
 private:
-    /// `compressed` holds the sound until `samples` does, if it is ever decoded.
+    /// `compressed` holds an effect until `samples` does. A streamed sound keeps neither: its file is read
+    /// again each time it starts, and decoded as it plays.
     struct Sound {
         SoundFormat format;
         std::optional<OggSound> compressed;

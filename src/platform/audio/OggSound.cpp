@@ -51,8 +51,8 @@ std::optional<SoundFormat> inspect(const std::string& bytes) {
 
 class OggStream final : public SampleStream {
 public:
-    explicit OggStream(const std::string& bytes)
-        : _file(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r")) {
+    explicit OggStream(std::shared_ptr<const std::string> bytes)
+        : _bytes(std::move(bytes)), _file(fmemopen(const_cast<char*>(_bytes->data()), _bytes->size(), "r")) {
         _opened = _file && ov_open(_file, &_decoder, nullptr, 0) == 0;
     }
     OggStream(const OggStream&) = delete;
@@ -86,6 +86,7 @@ public:
     }
 
 private:
+    std::shared_ptr<const std::string> _bytes;
     std::FILE* _file;
     OggVorbis_File _decoder{};
     bool _opened = false;

@@ -18,14 +18,15 @@ public:
 
     const SoundFormat& format() const { return _soundFormat; }
 
-    /// Decodes as it is read. The sound must outlive it.
+    /// Decodes as it is read. It shares the file with the sound, which may go first.
     std::unique_ptr<SampleStream> stream() const;
     std::vector<Sample> decode() const;
 
 private:
-    OggSound(std::string bytes, SoundFormat format) : _bytes(std::move(bytes)), _soundFormat(format) {}
+    OggSound(std::string bytes, SoundFormat format)
+        : _bytes(std::make_shared<const std::string>(std::move(bytes))), _soundFormat(format) {}
 
-    std::string _bytes;
+    std::shared_ptr<const std::string> _bytes;
     SoundFormat _soundFormat;
 };
 

@@ -15,8 +15,8 @@ public:
         : _screen{0, 0, screen.width, screen.height}, _columns((screen.width + TILE - 1) / TILE),
           _rows((screen.height + TILE - 1) / TILE), _damaged(_columns * _rows) {}
 
-    void mark(const Stamp& stamp) {
-        const PixelRect box = stamp.box.within(_screen);
+    void mark(const PixelRect& stampBox) {
+        const PixelRect box = stampBox.within(_screen);
         if (box.empty())
             return;
         for (int row = box.top / TILE; row * TILE < box.bottom; ++row)
@@ -102,7 +102,7 @@ PixelRect solidOnScreen(const Stamp& stamp) {
     return PixelRect{solid.left + x, solid.top + y, solid.right + x, solid.bottom + y}.within(stamp.box);
 }
 
-std::vector<PixelRect> findDamage(std::span<const Stamp> before, std::span<const Stamp> after,
+std::vector<PixelRect> findDamage(std::span<const ShownStamp> before, std::span<const Stamp> after,
                                   PixelSize screen) {
     // Stamps that are in both frames, in the same order, leave their pixels as they are. All others are
     // damage.
@@ -111,15 +111,15 @@ std::vector<PixelRect> findDamage(std::span<const Stamp> before, std::span<const
     for (const Stamp& stamp : after) {
         const auto match = std::find(unmatched, before.end(), stamp);
         if (match == before.end()) {
-            tiles.mark(stamp);
+            tiles.mark(stamp.box);
             continue;
         }
         for (; unmatched != match; ++unmatched)
-            tiles.mark(*unmatched);
+            tiles.mark(unmatched->box);
         ++unmatched;
     }
     for (; unmatched != before.end(); ++unmatched)
-        tiles.mark(*unmatched);
+        tiles.mark(unmatched->box);
     return tiles.takeRectangles();
 }
 

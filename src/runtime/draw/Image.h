@@ -7,6 +7,8 @@
 
 namespace tovarin {
 
+class Texture;
+
 /// Something that never changes and can be painted at any scale. The renderer paints it once for each scale
 /// at which it is shown and keeps the pixels for as long as the image lives, so it must be owned by a
 /// `shared_ptr`.
@@ -20,6 +22,8 @@ public:
     /// A hit area has a shape, but nothing to paint.
     virtual bool transparent() const { return false; }
     virtual void paint(const Canvas& canvas, const Matrix& toCanvas) const = 0;
+    /// Pixels that it already holds at that scale, to be shown as they are rather than painted again.
+    virtual std::shared_ptr<const Texture> texture(Point /*scale*/) const { return nullptr; }
 };
 
 /// An image as a display object shows it.

@@ -1,7 +1,6 @@
 #include "runtime/draw/Renderer.h"
 
 #include "runtime/display/DisplayObject.h"
-#include "runtime/draw/Damage.h"
 #include "runtime/draw/Halo.h"
 
 #include <utility>
@@ -83,7 +82,7 @@ std::vector<PixelRect> Renderer::draw(const DisplayObject& root, const Matrix& v
     std::ranges::transform(stamps, covers.begin(), solidOnScreen);
     for (const PixelRect& area : damage)
         paint(stamps, covers, canvas, area);
-    _shown = std::move(stamps);
+    _shown.emplace(stamps.begin(), stamps.end());
     return damage;
 }
 

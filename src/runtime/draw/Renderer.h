@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/draw/Damage.h"
 #include "runtime/draw/Glow.h"
 #include "runtime/draw/RepeatedStamps.h"
 #include "runtime/draw/TextureCache.h"
@@ -53,7 +54,7 @@ private:
     RepeatedStamps _repeats;
     Matrix _view;
     std::vector<Halo> _halos, _oldHalos;
-    std::optional<std::vector<Stamp>> _shown;
+    std::optional<std::vector<ShownStamp>> _shown;
     // Kept from area to area so as not to be made anew.
     std::vector<PixelRect> _pieces;   ///< What an area shows of each stamp, from the top one down.
     std::vector<std::size_t> _counts; ///< How many pieces each stamp has.

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <functional>
-#include <tuple>
 #include <utility>
 
 namespace tovarin {
@@ -17,68 +16,72 @@ std::size_t RepeatedStamps::Hash::operator()(const Key& key) const {
 
 void RepeatedStamps::update(std::span<const Stamp> frame) {
     ++_frame;
-    if (_frame % FORGET_AFTER == 0)
-        for (auto entry = _entries.begin(); entry != _entries.end();) {
-            const auto next = std::next(entry);
-            if (entry->second.lastSeen + FORGET_AFTER < _frame)
-                forget(entry);
-            entry = next;
+    if (_frame % FORGET_AFTER == 0) {
+        const auto old = [this](std::uint64_t last) { return last + FORGET_AFTER < _frame; };
+        for (auto copy = _copies.begin(); copy != _copies.end();) {
+            const auto next = std::next(copy);
+            if (old(lastSeen(copy->first)))
+                forget(copy);
+            copy = next;
         }
-    for (const Stamp& stamp : frame) {
-        if (stamp.isShifted())
-            continue;
-        auto [entry, isNew] = _entries.try_emplace(keyOf(stamp));
-        if (!isNew && entry->second.source.expired()) {
-            // Another texture took a gone one's address.
-            forget(entry);
-            std::tie(entry, isNew) = _entries.try_emplace(keyOf(stamp));
-        }
-        if (isNew)
-            entry->second.source = stamp.texture;
-        if (entry->second.lastSeen != _frame)
-            entry->second.seenBefore = std::exchange(entry->second.lastSeen, _frame);
+        std::erase_if(_seen, [&](const auto& seen) { return old(seen.second.last); });
     }
+    for (const Stamp& stamp : frame)
+        if (!stamp.isShifted())
+            if (Seen& seen = _seen[Hash{}(keyOf(stamp))]; seen.last != _frame)
+                seen.before = std::exchange(seen.last, _frame);
 }
 
 void RepeatedStamps::draw(const Stamp& stamp, const Canvas& canvas, const PixelRect& area) {
     if (stamp.box.within(area).empty())
         return;
-    const auto found = stamp.isShifted() ? _entries.end() : _entries.find(keyOf(stamp));
-    if (found == _entries.end() || found->second.seenBefore == 0)
+    if (stamp.isShifted())
         return stamp.draw(canvas, area);
-    Entry& entry = found->second;
-    if (entry.resampled) {
-        _byUse.splice(_byUse.begin(), _byUse, entry.inUse);
+    const Key key = keyOf(stamp);
+    const auto seen = _seen.find(Hash{}(key));
+    if (seen == _seen.end() || seen->second.before == 0)
+        return stamp.draw(canvas, area);
+    auto copy = _copies.find(key);
+    if (copy != _copies.end() && copy->second.source.expired()) {
+        // Another texture took a gone one's address.
+        forget(copy);
+        copy = _copies.end();
+    }
+    if (copy != _copies.end()) {
+        _byUse.splice(_byUse.begin(), _byUse, copy->second.inUse);
     } else {
         const std::size_t most = sizeof(Pixel) * stamp.box.width() * stamp.box.height();
-        if (!makeRoom(most, entry.seenBefore + 1 == _frame))
+        if (!makeRoom(most, seen->second.before + 1 == _frame))
             return stamp.draw(canvas, area);
-        entry.resampled = stamp.resampled();
-        _bytes += entry.resampled->texture->bitmap().bytes();
-        entry.inUse = _byUse.insert(_byUse.begin(), &found->first);
+        copy = _copies.try_emplace(key, Copy{stamp.texture, stamp.resampled(), {}}).first;
+        _bytes += copy->second.resampled.texture->bitmap().bytes();
+        copy->second.inUse = _byUse.insert(_byUse.begin(), &copy->first);
     }
-    entry.resampled->alpha = stamp.alpha;
-    entry.resampled->draw(canvas, area);
+    copy->second.resampled.alpha = stamp.alpha;
+    copy->second.resampled.draw(canvas, area);
+}
+
+std::uint64_t RepeatedStamps::lastSeen(const Key& key) const {
+    const auto seen = _seen.find(Hash{}(key));
+    return seen == _seen.end() ? 0 : seen->second.last;
 }
 
 bool RepeatedStamps::makeRoom(std::size_t bytes, bool standsStill) {
     while (_bytes + bytes > BUDGET) {
         if (!standsStill || _byUse.empty())
             return false;
-        const auto oldest = _entries.find(*_byUse.back());
-        if (oldest->second.lastSeen + 1 >= _frame)
+        const auto oldest = _copies.find(*_byUse.back());
+        if (lastSeen(oldest->first) + 1 >= _frame)
             return false;
         forget(oldest);
     }
     return true;
 }
 
-void RepeatedStamps::forget(std::unordered_map<Key, Entry, Hash>::iterator entry) {
-    if (entry->second.resampled) {
-        _bytes -= entry->second.resampled->texture->bitmap().bytes();
-        _byUse.erase(entry->second.inUse);
-    }
-    _entries.erase(entry);
+void RepeatedStamps::forget(Copies::iterator copy) {
+    _bytes -= copy->second.resampled.texture->bitmap().bytes();
+    _byUse.erase(copy->second.inUse);
+    _copies.erase(copy);
 }
 
 } // namespace tovarin

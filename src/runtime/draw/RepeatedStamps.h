@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <list>
-#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -38,19 +37,26 @@ private:
     struct Hash {
         std::size_t operator()(const Key& key) const;
     };
-    struct Entry {
-        std::weak_ptr<const Texture> source; ///< Another texture may take its address once it has gone.
-        std::uint64_t lastSeen = 0, seenBefore = 0;
-        std::optional<Stamp> resampled;
-        std::list<const Key*>::iterator inUse; ///< Its place in `_byUse`, if it has a copy.
+    /// When a pose was seen, by the hash of its key alone: a dance shows thousands of poses that never come
+    /// back, and two that share a hash only cost a copy that was not needed.
+    struct Seen {
+        std::uint64_t last = 0, before = 0;
     };
+    struct Copy {
+        std::weak_ptr<const Texture> source; ///< Another texture may take its address once it has gone.
+        Stamp resampled;
+        std::list<const Key*>::iterator inUse; ///< Its place in `_byUse`.
+    };
+    using Copies = std::unordered_map<Key, Copy, Hash>;
 
     static Key keyOf(const Stamp& stamp) { return {stamp.texture.get(), stamp.toScreen, stamp.box}; }
+    std::uint64_t lastSeen(const Key& key) const;
     bool makeRoom(std::size_t bytes, bool standsStill);
-    void forget(std::unordered_map<Key, Entry, Hash>::iterator entry);
+    void forget(Copies::iterator copy);
 
-    std::unordered_map<Key, Entry, Hash> _entries;
-    std::list<const Key*> _byUse; ///< The entries with a copy, the one used last in front.
+    std::unordered_map<std::size_t, Seen> _seen;
+    Copies _copies;
+    std::list<const Key*> _byUse; ///< The copies, the one used last in front.
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
 };

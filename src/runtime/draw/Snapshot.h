@@ -2,6 +2,7 @@
 
 #include "runtime/draw/Bitmap.h"
 #include "runtime/draw/Image.h"
+#include "runtime/draw/Texture.h"
 
 #include <memory>
 
@@ -15,8 +16,8 @@ class Snapshot : public Image {
 public:
     /// One unit to a pixel.
     Snapshot(const DisplayObject& subject, PixelSize size);
-    /// Pixels that were drawn before, kept as they are, `scale` of them to a unit.
-    explicit Snapshot(Bitmap pixels, Point scale = {1, 1});
+    /// Pixels that were drawn before, `scale` of them to a unit, with a transparent pixel round them.
+    Snapshot(Bitmap framed, Point scale);
 
     /// `units` of the subject, pixel for pixel as the screen would show them. The screen takes it as it is,
     /// where a still of one unit to a pixel would be painted afresh at the screen's scale; the next frame is
@@ -27,15 +28,17 @@ public:
     static void drawOver(const DisplayObject& subject, const Canvas& canvas);
 
     /// To be read only.
-    Canvas pixels() const { return _bitmap.canvas(); }
+    Canvas pixels() const;
     Point scale() const { return _scale; }
 
     Rect bounds() const override;
     bool covers(Point place) const override { return bounds().contains(place); }
     void paint(const Canvas& canvas, const Matrix& toCanvas) const override;
+    /// At its own scale the screen shows the still's own pixels, which are not held twice.
+    std::shared_ptr<const Texture> texture(Point scale) const override;
 
 private:
-    mutable Bitmap _bitmap; // Cairo and the encoders take no constant pixels, even to read them.
+    std::shared_ptr<const Texture> _texture;
     Point _scale;
 };
 

@@ -67,15 +67,22 @@ std::shared_ptr<const Texture> TextureCache::texture(const Image& image, Point s
     entry.lastUsed = _frame;
     // Expired also where a new image has come to lie at an old one's address.
     if (entry.image.expired()) {
-        const Matrix scaling = Matrix::scaling(scale.x, scale.y);
-        const PixelRect box = pixelsOf(scaling * image.bounds());
-        const Point origin{box.left - 1.0, box.top - 1.0};
-        Bitmap bitmap({box.width() + 2, box.height() + 2});
-        image.paint(bitmap.canvas(), Matrix::translation(origin * -1) * scaling);
         entry.image = image.weak_from_this();
-        entry.texture = std::make_shared<Texture>(std::move(bitmap), origin);
+        entry.texture = image.texture(scale);
+        if (!entry.texture)
+            entry.texture = paint(image, scale);
     }
     return entry.texture;
+}
+
+std::shared_ptr<const Texture> TextureCache::paint(const Image& image, Point scale) {
+    const Matrix scaling = Matrix::scaling(scale.x, scale.y);
+    const PixelRect box = pixelsOf(scaling * image.bounds());
+    const Point origin{box.left - 1.0, box.top - 1.0};
+    const PixelSize size{box.width() + 2, box.height() + 2};
+    Bitmap bitmap(size);
+    image.paint(bitmap.canvas(), Matrix::translation(origin * -1) * scaling);
+    return std::make_shared<Texture>(std::move(bitmap), origin);
 }
 
 void TextureCache::tidy() {

@@ -27,6 +27,7 @@ private:
     };
 
     std::shared_ptr<const Texture> texture(const Image& image, Point scale);
+    std::shared_ptr<const Texture> paint(const Image& image, Point scale);
 
     std::map<std::tuple<const Image*, double, double>, Entry> _entries;
     std::uint64_t _frame = 0;
