@@ -175,6 +175,18 @@ TEST_F(EpisodeThree, TheShowLeftAloneEndsOnTheLoseScreen) {
     EXPECT_TRUE(game.get("youLose"));
 }
 
+// A stray tap picks up the last three, whose bubble shuts as they go onto the finger. With no wish left
+// open, the scripted player still finds where they belong, as the storm needs it to.
+TEST_F(EpisodeThree, ThePlayerPutsDownAGroupThatAStrayTapPickedUp) {
+    playTheRoom();
+    ASSERT_TRUE(player.playUntil(showWishes(), "pickMe", "bubbleJ"));
+    game.tap("rozi2");
+    game.tick(5);
+    ASSERT_TRUE(game.stage().pointer().follower()) << "the three are carried";
+    ASSERT_FALSE(game.clip("bubbleJ").isAt("canAct"));
+    EXPECT_TRUE(player.playLevel(showWishes()));
+}
+
 // Once the teacher has gone the camera comes out; the photo lands in its frame, glows, and a tap saves it.
 TEST_F(EpisodeThree, APhotoOfTheShowIsSavedWhenItsPictureIsTapped) {
     playTheRoom();

@@ -83,8 +83,8 @@ bool Player::play(const WishBook& book, std::string_view bubble, std::string_vie
                 putDownWhatIsCarried(book);
             else
                 answer(*wish->bubble, wish->picture);
-        } else {
-            followHints(book);
+        } else if (!followHints(book) && carries()) {
+            putDownWhatIsCarried(book);
         }
         _game.tick();
     }
@@ -100,8 +100,11 @@ bool Player::respond(const WishBook& book) {
         putDownWhatIsCarried(book);
     else if (wish)
         answer(*wish->bubble, wish->picture);
-    else
-        return followHints(book);
+    else if (!followHints(book)) {
+        if (!carries())
+            return false;
+        putDownWhatIsCarried(book);
+    }
     return true;
 }
 
@@ -129,8 +132,11 @@ bool Player::carriesAsideFrom(const Wish& wish) {
     return panel && panel->takesPresses && !wish.bubble->answers.find(wish.picture)->second.tap.empty();
 }
 
+bool Player::carries() {
+    return _game.stage().pointer().follower();
+}
+
 void Player::putDownWhatIsCarried(const WishBook& book) {
-    const DisplayObject* panel = _game.get("soundPannel");
     for (const Bubble& bubble : book.bubbles) {
         if (!_game.clip(bubble.name).isAt("canAct") || !_game.visible(bubble.name))
             continue;
@@ -139,7 +145,24 @@ void Player::putDownWhatIsCarried(const WishBook& book) {
             continue;
         _game.press(dropPlace(wanted->second.drop));
         _game.tick();
-        if (!panel->takesPresses)
+        if (!carries())
+            return;
+    }
+    std::set<std::string> places;
+    for (const Bubble& bubble : book.bubbles)
+        for (const auto& [wish, answer] : bubble.answers)
+            places.insert(answer.drop);
+    for (const std::string& place : places) {
+        const DisplayObject* target = place.empty() ? nullptr : _game.get(place);
+        if (!target || !target->takesPresses || !_game.visible(place))
+            continue;
+        try {
+            _game.press(dropPlace(place));
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        _game.tick();
+        if (!carries())
             return;
     }
     _game.press({0, 0});

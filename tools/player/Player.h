@@ -85,7 +85,10 @@ private:
     std::optional<Wish> openWish(const WishBook& book);
     /// Something is on the finger that this wish does not start with: a stray tap picked it up.
     bool carriesAsideFrom(const Wish& wish);
-    /// Puts what is carried where one of the open wishes wants it, or lets it fly home.
+    /// Anything goes with the pointer: a thing, a character or a tool.
+    bool carries();
+    /// Puts what is carried where one of the open wishes wants it. A character's bubble shuts as she is
+    /// picked up, so then it tries each place of the level that takes a drop now; a thing flies home.
     void putDownWhatIsCarried(const WishBook& book);
     /// What the hand or a glow shows, when no bubble asks.
     bool followHints(const WishBook& book);

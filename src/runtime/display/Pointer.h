@@ -22,6 +22,8 @@ public:
     /// From the pointer's next move on, the object's origin goes with it. Only one object follows at a time.
     void lead(DisplayObject& object) { _follower = &object; }
     void letGo() { _follower = nullptr; }
+    /// What goes with it now, if anything.
+    const DisplayObject* follower() const { return _follower; }
 
     void move(Point place);
     void send(EventType type);
